@@ -1,0 +1,128 @@
+// The interfaces through which media flows out of the SDK and into a player. The SDK calls them on
+// its own threads and never owns them; frames and their memory are valid only during the call.
+#pragma once
+
+#include <stdint.h>
+
+#include "tavin/base.h"
+#include "tavin/enums.h"
+#include "tavin/types.h"
+
+// The default bodies ignore their arguments, whose names document them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+
+namespace tavin::media {
+
+class IAudioFrameObserverBase {
+ public:
+  virtual ~IAudioFrameObserverBase() = default;  // slot 0
+
+  virtual bool onRecordAudioFrame(const char* channelId, RawAudioFrame& audioFrame) = 0;  // slot 1
+  virtual bool onPlaybackAudioFrame(const char* channelId,
+                                    RawAudioFrame& audioFrame) = 0;                      // slot 2
+  virtual bool onMixedAudioFrame(const char* channelId, RawAudioFrame& audioFrame) = 0;  // slot 3
+  virtual bool onEarMonitoringAudioFrame(RawAudioFrame& audioFrame) = 0;                 // slot 4
+  virtual bool onPlaybackAudioFrameBeforeMixing(const char* channelId, const char* userId,
+                                                RawAudioFrame& audioFrame) {  // slot 5
+    return true;
+  }
+
+  // Which frames the observer wants, and in which format.
+  virtual int GetFramePositionMask() = 0;                             // slot 6
+  virtual AudioCallbackFormat GetPlaybackFrameParameters() = 0;       // slot 7
+  virtual AudioCallbackFormat GetRecordingFrameParameters() = 0;      // slot 8
+  virtual AudioCallbackFormat GetMixedFrameParameters() = 0;          // slot 9
+  virtual AudioCallbackFormat GetEarMonitoringFrameParameters() = 0;  // slot 10
+};
+
+class IAudioFrameObserver : public IAudioFrameObserverBase {
+ public:
+  using IAudioFrameObserverBase::onPlaybackAudioFrameBeforeMixing;
+  virtual bool onPlaybackAudioFrameBeforeMixing(const char* channelId, uid_t uid,
+                                                RawAudioFrame& audioFrame) = 0;  // slot 11
+};
+
+class IVideoFrameObserver {
+ public:
+  virtual ~IVideoFrameObserver() = default;  // slot 0
+
+  virtual bool onCaptureVideoFrame(VideoSourceType sourceType,
+                                   RawVideoFrame& videoFrame) = 0;  // slot 1
+  virtual bool onPreEncodeVideoFrame(VideoSourceType sourceType,
+                                     RawVideoFrame& videoFrame) = 0;                       // slot 2
+  virtual bool onMediaPlayerVideoFrame(RawVideoFrame& videoFrame, int mediaPlayerId) = 0;  // slot 3
+  virtual bool onRenderVideoFrame(const char* channelId, uid_t remoteUid,
+                                  RawVideoFrame& videoFrame) = 0;      // slot 4
+  virtual bool onTranscodedVideoFrame(RawVideoFrame& videoFrame) = 0;  // slot 5
+
+  // Which frames the observer wants, and in which form. The SDK may ask at any time.
+  virtual int getFrameProcessMode() = 0;               // slot 6
+  virtual PixelFormat getVideoFormatPreference() = 0;  // slot 7
+  virtual bool getRotationFlag() = 0;                  // slot 8
+  virtual bool getMirrorFlag() = 0;                    // slot 9
+  virtual uint32_t getObservedPositionMask() = 0;      // slot 10
+  virtual bool isExternal() = 0;                       // slot 11
+};
+
+class IFaceInfoObserver {
+ public:
+  virtual bool onFaceInfo(const char* outFaceInfo) = 0;  // slot 0
+  virtual ~IFaceInfoObserver() = default;                // slot 1
+};
+
+class IVideoEncodedFrameObserver {
+ public:
+  virtual bool onEncodedVideoFrameReceived(
+      uid_t uid, const uint8_t* imageBuffer, uint32_t length,
+      const EncodedVideoFrameMeta& videoEncodedFrameInfo) = 0;  // slot 0
+  virtual ~IVideoEncodedFrameObserver() = default;              // slot 1
+};
+
+class IAudioSpectrumObserver {
+ public:
+  virtual ~IAudioSpectrumObserver() = default;                      // slot 0
+  virtual bool onLocalAudioSpectrum(const SpectrumData& data) = 0;  // slot 1
+  virtual bool onRemoteAudioSpectrum(const UserSpectrumInfo* spectrums,
+                                     uint32_t spectrumNumber) = 0;  // slot 2
+};
+
+// Receives the audio that a player decodes.
+class IAudioPcmFrameSink {
+ public:
+  virtual void onFrame(PcmFrameData* frame) = 0;  // slot 0
+  virtual ~IAudioPcmFrameSink() = default;        // slot 1
+};
+
+class IMediaRecorderObserver {
+ public:
+  virtual void onRecorderStateChanged(const char* channelId, uid_t uid, int state,
+                                      int reason) = 0;  // slot 0
+  virtual void onRecorderInfoUpdated(const char* channelId, uid_t uid,
+                                     const RecordingProgress& info) = 0;  // slot 1
+  virtual ~IMediaRecorderObserver() = default;                            // slot 2
+};
+
+namespace base {
+
+// Receives the video that a player decodes.
+class IVideoFrameObserver {
+ public:
+  virtual void onFrame(const RawVideoFrame* frame) = 0;                                 // slot 0
+  virtual ~IVideoFrameObserver() = default;                                             // slot 1
+  virtual bool isExternal() { return true; }                                            // slot 2
+  virtual PixelFormat getVideoFormatPreference() { return PixelFormat::kUnspecified; }  // slot 3
+};
+
+// Supplies a player's media in place of a url. It must outlive the player that was opened on it.
+class IMediaPlayerCustomDataProvider {
+ public:
+  virtual int onReadData(uint8_t* buffer, int bufferSize) = 0;  // slot 0
+  virtual int64_t onSeek(int64_t offset, int whence) = 0;       // slot 1
+  virtual ~IMediaPlayerCustomDataProvider() = default;          // slot 2
+};
+
+}  // namespace base
+}  // namespace tavin::media
+
+#pragma GCC diagnostic pop
