@@ -1,0 +1,191 @@
+// Turns an SDK method and its keys into a handler:
+//
+//   Bind("Module_preloadEffect", &ISdk::preloadEffect, "soundId", "filePath", Default("startPos",
+//   0));
+//
+// The types come from the method, so a row with a key too many or too few does not compile.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "kalo_wrapper.h"
+
+namespace tavin::kalo {
+
+// A key says where one argument comes from and whether it is reported back. Each kind names the
+// Local that the handler keeps for a parameter, and may Load it before the call and Store it after.
+namespace binding {
+
+// What an out-parameter refers to.
+template <class Param>
+using Target = std::remove_cvref_t<std::remove_pointer_t<Param>>;
+
+// A pointer to a structure takes a JSON object; any other pointer takes a text or an address.
+template <class Param>
+using Input = std::conditional_t<std::is_aggregate_v<Target<Param>>, Target<Param>,
+                                 std::remove_cvref_t<Param>>;
+
+struct Key {
+  template <class Param>
+  using Local = Input<Param>;
+  void Load(Json&, auto&) const {}
+  void Store(Json&, const auto&) const {}
+};
+
+struct Required : Key {
+  Required(const char* key) : key(key) {}
+  void Load(Json& params, auto& local) const { Read(RequiredMember(params, key), local); }
+
+  const char* key;
+};
+
+template <class K>
+using AsKey = std::conditional_t<std::is_same_v<K, const char*>, Required, K>;
+
+template <class Param, class Local>
+Param Pass(Local& local) {
+  if constexpr (std::is_pointer_v<Param> && std::is_same_v<Target<Param>, Local>) {
+    return &local;
+  } else {
+    return local;
+  }
+}
+
+template <class Result, class... Params>
+struct Signature {};
+
+// An SDK method, or a lambda that takes the SDK object first.
+template <class R, class Sdk, class... Params>
+Signature<R, Params...> SignatureOf(R (Sdk::*)(Params...));
+template <class R, class Sdk, class... Params>
+Signature<R, Params...> SignatureOf(R (Sdk::*)(Params...) const);
+template <class R, class Lambda, class Sdk, class... Params>
+Signature<R, Params...> SignatureOfLambda(R (Lambda::*)(Sdk&, Params...) const);
+template <class Lambda>
+auto SignatureOf(Lambda) -> decltype(SignatureOfLambda(&Lambda::operator()));
+
+// Reads every key, left to right, before anything reaches the SDK.
+template <class R, class... Params, class... Keys>
+void Invoke(Signature<R, Params...>, auto& method, auto& sdk, Json& params, Json& output,
+            const Keys&... keys) {
+  std::tuple<typename Keys::template Local<Params>...> locals{};
+  std::apply(
+      [&](auto&... local) {
+        (keys.Load(params, local), ...);
+        Answer(output, std::invoke(method, sdk, Pass<Params>(local)...));
+        (keys.Store(output, local), ...);
+      },
+      locals);
+}
+
+}  // namespace binding
+
+// A key that may be absent.
+template <class T>
+struct Default : binding::Key {
+  Default(const char* key, T fallback) : key(key), fallback(fallback) {}
+  template <class Local>
+  void Load(Json& params, Local& local) const {
+    local = ReadMember(params, key, static_cast<Local>(fallback));
+  }
+
+  const char* key;
+  T fallback;
+};
+
+// An out-parameter: starts from its defaults and is reported whatever the SDK answers.
+struct Out : binding::Key {
+  explicit Out(const char* key) : key(key) {}
+  template <class Param>
+  using Local = binding::Target<Param>;
+  void Store(Json& output, const auto& local) const { output[key] = Write(local); }
+
+  const char* key;
+};
+
+// A zeroed text buffer that the SDK fills, with or without a NUL.
+template <std::size_t kSize>
+struct OutText : Out {
+  using Out::Out;
+  template <class>
+  using Local = char[kSize];
+};
+
+// An argument that is read through the key `in` and reported under the same name.
+template <class In>
+struct InOut : binding::AsKey<In> {
+  explicit InOut(In in) : binding::AsKey<In>(in) {}
+  void Store(Json& output, const auto& local) const { output[this->key] = Write(local); }
+};
+
+// An argument that is always `value`.
+template <class T>
+struct Fixed : binding::Key {
+  explicit Fixed(T value) : value(value) {}
+  void Load(Json&, auto& local) const { local = value; }
+
+  T value;
+};
+
+// Picks one overload of a method by its parameter types.
+template <class... Params>
+inline constexpr auto Overload =
+    []<class R, class Sdk>(R (Sdk::*method)(Params...)) { return method; };
+
+// A module that drives one SDK object.
+template <class Sdk>
+class SdkWrapper : public KaloWrapper {
+ public:
+  // The object, or null with one of two reasons: `*result_code`, for the handler to report as its
+  // "result", or `*return_code`, for the handler to return. Either pointer may be null.
+  virtual Sdk* GetSdkObject(int* result_code, int* return_code) = 0;
+
+ protected:
+  // Sees the output of every bound call that reached the SDK.
+  virtual void PostCall(Json&) {}
+
+  // A handler that reads `keys`, calls `method` and writes its answer as "result". `method` is one
+  // of the SDK object's, or a lambda that takes that object and then one argument for each key.
+  template <class Method, class... Keys>
+  void Bind(RowName name, Method method, Keys... keys) {
+    BindKeys(name, decltype(binding::SignatureOf(method))(), method, binding::AsKey<Keys>(keys)...);
+  }
+
+  // A handler `int(Sdk&, Json& params, Json& output)` that does its own reading and writing.
+  // Without the object, "result" is an empty `Result`, or for a number the reason.
+  template <class Result = int, class Handler>
+  void Handle(RowName name, Handler handler) {
+    RegisterApi(name, [this, handler](Json& params, Json& output) -> int {
+      int result_code = 0;
+      int return_code = KALO_OK;
+      if (Sdk* sdk = GetSdkObject(&result_code, &return_code)) return handler(*sdk, params, output);
+      if (return_code != KALO_OK) return return_code;
+      constexpr bool kIsNumber =
+          (std::is_arithmetic_v<Result> || std::is_enum_v<Result>)&&!std::is_same_v<Result, bool>;
+      return kIsNumber ? Answer(output, result_code) : Answer(output, Result{});
+    });
+  }
+
+  // An operation of the SDK that this platform lacks. Unlike Refuse, it asks for the object first.
+  void Unsupported(RowName name) {
+    Handle(name, [](Sdk&, Json&, Json&) { return KALO_ERROR_NOT_SUPPORTED; });
+  }
+
+ private:
+  template <class R, class... Params, class Method, class... Keys>
+  void BindKeys(RowName name, binding::Signature<R, Params...> signature, Method method,
+                Keys... keys) {
+    static_assert(sizeof...(Keys) == sizeof...(Params), "a row needs one key for each parameter");
+    Handle<R>(name, [=, this](Sdk& sdk, Json& params, Json& output) {
+      binding::Invoke(signature, method, sdk, params, output, keys...);
+      PostCall(output);
+      return KALO_OK;
+    });
+  }
+};
+
+}  // namespace tavin::kalo

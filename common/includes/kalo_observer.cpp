@@ -1,0 +1,102 @@
+#include "kalo_observer.h"
+
+#include <algorithm>
+#include <future>
+
+#include "kalo_base.h"
+#include "kalo_platform.h"
+#include "kalo_redaction.h"
+
+namespace tavin::kalo::rtc {
+namespace {
+
+struct AbandonedObservers {
+  std::mutex mutex;
+  std::vector<std::unique_ptr<KaloObserverBase>> observers;
+};
+platform::UntilUnload<AbandonedObservers> abandoned;
+
+std::string WithoutTokens(std::string data) {
+  MaskTokenParam(data);
+  return data;
+}
+
+// Multiplied as unsigned, so that a product beyond 32 bits wraps instead of being undefined.
+std::uint32_t PlaneLength(std::uint32_t stride, std::uint32_t height, int divisor) {
+  return static_cast<std::int32_t>(stride * height) / divisor;
+}
+
+}  // namespace
+
+FramePlanes::FramePlanes(const RawVideoFrame& frame)
+    : planes_{frame.yBuffer, frame.uBuffer, frame.vBuffer},
+      lengths_{PlaneLength(frame.yStride, frame.height, 1),
+               PlaneLength(frame.uStride, frame.height, 2),
+               PlaneLength(frame.vStride, frame.height, 2)} {}
+
+bool KaloObserverBase::AddEventHandler(KaloEventHandler* handler) {
+  const std::lock_guard lock(mutex_);
+  if (!handler || std::count(handlers_.begin(), handlers_.end(), handler) > 0) return false;
+  handlers_.push_back(handler);
+  return true;
+}
+
+bool KaloObserverBase::RemoveEventHandler(KaloEventHandler* handler) {
+  const std::lock_guard lock(mutex_);
+  return std::erase(handlers_, handler) > 0;
+}
+
+void KaloObserverBase::Abandon(std::unique_ptr<KaloObserverBase> observer) {
+  {
+    const std::lock_guard lock(observer->mutex_);
+    observer->handlers_.clear();
+  }
+  const std::lock_guard lock(abandoned->mutex);
+  // This runs in destructors. If the list cannot grow, a leak is still better than a late call.
+  KaloObserverBase* const kept = observer.release();
+  Guarded([kept] { abandoned->observers.emplace_back(kept); });
+}
+
+void KaloObserverBase::Emit(RowName name, EventArgs args, RawBuffers raw) {
+  Guarded([&] { EmitEvent(name.text, Serialize(args), nullptr, raw); }, name.where);
+}
+
+void KaloObserverBase::EmitByAppType(RowName name, EventArgs args, RawBuffers raw) {
+  const auto emit = [&] { Emit(name, args, raw); };
+  if (GetAppType() != kAppTypeOffThreadEvents) return emit();
+  Guarded([&] { std::async(std::launch::async, emit).wait(); }, name.where);
+}
+
+bool KaloObserverBase::EmitForReply(RowName name, std::optional<EventArgs> args, RawBuffers raw,
+                                    const std::function<void(Json&)>& read) {
+  const auto ask = [&] {
+    // One byte more than the host may fill, so that the text always ends.
+    char text[KALO_REPLY_BUFFER_SIZE + 1] = {};
+    EmitEvent(name.text, args ? Serialize(*args) : std::string(), text, raw);
+    if (text[0] == '\0') return;
+    Json reply = Json::parse(static_cast<const char*>(text));
+    read(reply);
+  };
+  return Guarded(ask, name.where);
+}
+
+std::string KaloObserverBase::Serialize(EventArgs args) {
+  Json data = Json::object();
+  for (const EventArg& arg : args) data.emplace(arg.key, arg.write(arg.value));
+  PreEmit(data);
+  return data.dump();
+}
+
+void KaloObserverBase::EmitEvent(const char* name, const std::string& data, char* reply,
+                                 RawBuffers raw) {
+  KALO_LOG_DEBUG("event {}, data: {}", name, WithoutTokens(data));
+  const std::lock_guard lock(mutex_);
+  for (KaloEventHandler* handler : handlers_) {
+    EventRecord record{name,     data.c_str(), static_cast<std::uint32_t>(data.size()),
+                       reply,    raw.buffers,  raw.lengths,
+                       raw.count};
+    handler->HandleEvent(&record);
+  }
+}
+
+}  // namespace tavin::kalo::rtc

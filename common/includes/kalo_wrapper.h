@@ -1,0 +1,64 @@
+// The base of every module: a table from api name to handler.
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string_view>
+#include <unordered_map>
+
+#include "kalo_common.h"
+
+namespace tavin::kalo {
+
+// Returns a KaloCode. `params` is changeable only because the codec keeps arrays inside it.
+using ApiHandler = std::function<int(Json& params, Json& output)>;
+
+class ApiHandlerTable {
+ public:
+  // A name keeps its first handler.
+  void RegisterApi(RowName name, ApiHandler handler);
+
+  // Runs one handler at a time. One that throws is logged and answers KALO_ERROR_INVALID_ARGUMENT.
+  int Call(std::string_view api_name, Json& params, Json& output);
+
+ private:
+  struct Row {
+    ApiHandler handler;
+    SourceLocation where;
+  };
+
+  std::mutex mutex_;
+  std::unordered_map<std::string_view, Row> rows_;
+};
+
+class KaloWrapper {
+ public:
+  virtual ~KaloWrapper() = default;
+
+  virtual int Call(std::string_view api_name, Json& params, Json& output) {
+    return table_.Call(api_name, params, output);
+  }
+
+ protected:
+  // A handler that needs no SDK object.
+  void RegisterApi(RowName name, ApiHandler handler) {
+    table_.RegisterApi(name, std::move(handler));
+  }
+
+  // A name that answers KALO_ERROR_NOT_SUPPORTED whatever the SDK's state.
+  void Refuse(RowName name) {
+    RegisterApi(name, [](Json&, Json&) { return KALO_ERROR_NOT_SUPPORTED; });
+  }
+
+ private:
+  ApiHandlerTable table_;
+};
+
+// Writes `result` as the output's "result", and gives the code of a call that was carried out.
+template <class T>
+int Answer(Json& output, const T& result) {
+  output["result"] = Write(result);
+  return KALO_OK;
+}
+
+}  // namespace tavin::kalo

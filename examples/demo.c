@@ -1,0 +1,89 @@
+/* A short host in C. It uses nothing of Kalo but the public header. */
+#define _POSIX_C_SOURCE 200809L
+
+#include <stdatomic.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+
+#include "kalo/kalo.h"
+
+static KaloEngineHandle engine;
+static KaloEventHandlerHandle handler;
+
+/* Events arrive on the SDK's threads. They are kept, and printed when the story gets to them. */
+enum { MAX_EVENTS = 64, LINE_SIZE = 160 };
+static char events[MAX_EVENTS][LINE_SIZE];
+static atomic_bool event_ready[MAX_EVENTS];
+static atomic_int events_received;
+
+static void OnEvent(EventRecord* event) {
+  const int slot = events_received++;
+  if (slot >= MAX_EVENTS) return;
+  /* The record is valid only during this call. */
+  if (snprintf(events[slot], LINE_SIZE, "%s %s", event->name, event->json_text) >= LINE_SIZE) {
+    strcpy(events[slot] + LINE_SIZE - 4, "...");
+  }
+  event_ready[slot] = true;
+}
+
+static void Fail(const char* what) {
+  fprintf(stderr, "demo failed: %s\n", what);
+  exit(EXIT_FAILURE);
+}
+
+/* One step of a wait that gives up after ten seconds. */
+static void Pause(int* steps, const char* waiting_for) {
+  if (++*steps > 1000) Fail(waiting_for);
+  nanosleep(&(struct timespec){.tv_nsec = 10 * 1000 * 1000}, NULL);
+}
+
+/* Prints the events up to the first one that contains `text`. */
+static void Await(const char* text) {
+  static int printed;
+  do {
+    for (int steps = 0; printed == MAX_EVENTS || !event_ready[printed];) Pause(&steps, text);
+    printf("  event %s\n", events[printed]);
+  } while (!strstr(events[printed++], text));
+}
+
+/* Makes one call, with `buffer` as its raw buffer unless that is null. The output is the engine's
+ * and stays valid until the next call. */
+static const char* Call(const char* name, const char* params, void* buffer) {
+  ApiCallRecord record = {.name = name,
+                          .json_text = params,
+                          .json_length = strlen(params),
+                          .buffers = &buffer,
+                          .num_buffers = buffer ? 1 : 0};
+  if (CallKaloApi(engine, &record) != KALO_OK) Fail(name);
+  printf("  call  %s %s -> %s\n", name, params, record.result);
+  return record.result;
+}
+
+static void JoinAndLeave(void) {
+  puts("\nJoining a channel, meeting someone there and leaving");
+  Call("RtcEngine_joinChannel_f097389", "{\"channelId\":\"lobby\",\"uid\":7}", NULL);
+  Await("onUserJoined");
+  Call("RtcEngine_muteRemoteAudioStream_dbdc15a", "{\"uid\":42,\"mute\":true}", NULL);
+  Call("RtcEngine_leaveChannel", "{}", NULL);
+  Await("onLeaveChannel");
+}
+
+int main(void) {
+  InitKaloLogger(NULL, 1024 * 1024, KALO_LOG_LEVEL_WARNING);
+  engine = CreateKaloApiEngine(NULL);
+  handler = CreateKaloEventHandler(&(EventHandlerCallbacks){OnEvent});
+
+  puts("\nStarting the engine (log level 2 is the SDK's \"warnings only\")");
+  Call("RtcEngine_registerEventHandler_5fc0465", "{}", handler);
+  Call("RtcEngine_initialize_0320339",
+       "{\"context\":{\"appId\":\"demo\",\"logConfig\":{\"level\":2}}}", NULL);
+
+  JoinAndLeave();
+
+  DestroyKaloApiEngine(engine);
+  DestroyKaloEventHandler(handler);
+  puts("\nDone.");
+  return EXIT_SUCCESS;
+}

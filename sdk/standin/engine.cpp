@@ -1,0 +1,185 @@
+// The one engine of the process, and what it does beyond taking notes.
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+
+#include "plain_engine.h"
+#include "worker.h"
+
+namespace tavin::standin {
+namespace {
+
+using namespace rtc;
+
+constexpr uid_t kRemoteUser = 42;
+
+class SourceList final : public IShareableSourceList, Object {
+ public:
+  SourceList() : Object("sources") {}
+
+  uint32_t getCount() override { return 2; }
+  ShareableSourceInfo getSource(uint32_t index) override {
+    return {.sourceName = index == 0 ? "Screen" : "Window", .primaryMonitor = index == 0};
+  }
+  void release() override { delete this; }
+};
+
+class Engine final : public PlainEngine {
+ public:
+  Engine() : PlainEngine("engine") {}
+
+  // Scripted as "engine.queryInterface". A script of 0 succeeds without an object.
+  int queryInterface(InterfaceId id, void** object) override {
+    const Reply reply = NOTE(id);
+    if (!reply.scripted()) *object = HandOut(id);
+    return reply;
+  }
+
+  int initialize(const EngineInitSettings& context) override {
+    return Add(NOTE(context), Extended(context.eventHandler));
+  }
+  int registerEventHandler(IRtcEngineEventHandler* handler) override {
+    return Add(NOTE(), Extended(handler));
+  }
+  int unregisterEventHandler(IRtcEngineEventHandler* handler) override {
+    return Drop(NOTE(), Extended(handler));
+  }
+  int registerAudioEncodedFrameObserver(const EncodedAudioTapSettings& config,
+                                        IAudioEncodedFrameObserver* observer) override {
+    return Replace(NOTE(config, observer != nullptr), observer);
+  }
+  int registerPacketObserver(IPacketObserver* observer) override {
+    return Replace(NOTE(), observer);
+  }
+  int registerAudioSpectrumObserver(media::IAudioSpectrumObserver* observer) override {
+    return Add(NOTE(), observer);
+  }
+  int unregisterAudioSpectrumObserver(media::IAudioSpectrumObserver* observer) override {
+    return Drop(NOTE(), observer);
+  }
+  int registerMediaMetadataObserver(IMetadataObserver* observer, int type) override {
+    return Add(NOTE(type), observer);
+  }
+  int unregisterMediaMetadataObserver(IMetadataObserver* observer, int type) override {
+    return Drop(NOTE(type), observer);
+  }
+  int startDirectCdnStreaming(IDirectCdnStreamingEventHandler* handler, const char* publishUrl,
+                              const CdnPushPublishSettings& options) override {
+    return Replace(NOTE(publishUrl, options), handler);
+  }
+  int stopDirectCdnStreaming() override {
+    return Drop<IDirectCdnStreamingEventHandler>(NOTE(), nullptr);
+  }
+
+  int joinChannel(const char* token, const char* channelId, const char* info, uid_t uid) override {
+    return Join(NOTE(token, channelId, info, uid), channelId, uid);
+  }
+  int joinChannel(const char* token, const char* channelId, uid_t uid,
+                  const ChannelPublishSettings& options) override {
+    return Join(NOTE(token, channelId, uid, options), channelId, uid);
+  }
+  int leaveChannel() override { return Leave(NOTE()); }
+  int leaveChannel(const ChannelExitSettings& options) override { return Leave(NOTE(options)); }
+
+  int startPreview() override { return NOTE(); }
+  int startPreview(VideoSourceType sourceType) override { return NOTE(sourceType); }
+  int stopPreview() override { return NOTE(); }
+  int stopPreview(VideoSourceType sourceType) override { return NOTE(sourceType); }
+
+  int queryCodecCapability(CodecSupportEntry* codecInfo, int& size) override {
+    return NOTE(size).Fill(Elements(codecInfo, size), size);
+  }
+  IShareableSourceList* getScreenCaptureSources(const PreviewImageSize& thumbSize,
+                                                const PreviewImageSize& iconSize,
+                                                bool includeScreen) override {
+    return NOTE(thumbSize, iconSize, includeScreen).scripted() ? nullptr : new SourceList;
+  }
+  int writeLog(LogLevel level, const char* format, ...) override {
+    char line[1024];
+    std::va_list values;
+    va_start(values, format);
+    std::vsnprintf(line, sizeof line, format, values);
+    va_end(values);
+    return NOTE(level, line);
+  }
+
+  SdkRefPtr<IMediaPlayer> createMediaPlayer() override { return {}; }
+  int destroyMediaPlayer(SdkRefPtr<IMediaPlayer>) override { return NOTE(); }
+
+  SdkRefPtr<IMediaRecorder> createMediaRecorder(const RecordedStreamRef&) override { return {}; }
+  int destroyMediaRecorder(SdkRefPtr<IMediaRecorder>) override { return NOTE(); }
+
+ private:
+  void* HandOut(InterfaceId id) {
+    switch (id) {
+      default:
+        return nullptr;
+    }
+  }
+
+  static IRtcEngineEventHandlerEx* Extended(IRtcEngineEventHandler* handler) {
+    const bool extended =
+        handler && handler->getHandlerType() == std::string_view("event_handler_ex");
+    return extended ? static_cast<IRtcEngineEventHandlerEx*>(handler) : nullptr;
+  }
+
+  int Join(const Reply& reply, const char* channel, uid_t uid) {
+    if (!reply.accepted() || !IsLively()) return reply;
+    worker_.Post([this, channel = std::string(channel), uid] {
+      channel_ = channel;
+      uid_ = uid;
+      Notify<IRtcEngineEventHandlerEx>([this](auto& handler) {
+        handler.onJoinChannelSuccess(Connection(), 0);
+        handler.onUserJoined(Connection(), kRemoteUser, 0);
+      });
+    });
+    return reply;
+  }
+
+  int Leave(const Reply& reply) {
+    if (!reply.accepted()) return reply;
+    worker_.Post([this] {
+      Notify<IRtcEngineEventHandlerEx>(
+          [this](auto& handler) { handler.onLeaveChannel(Connection(), {}); });
+    });
+    return reply;
+  }
+
+  ChannelConnection Connection() const { return {channel_.c_str(), uid_}; }
+
+  // Only the worker touches these.
+  std::string channel_;
+  uid_t uid_ = 0;
+
+  Worker worker_;
+};
+
+// The static release cannot name an engine, so there is one, shared by all who created it.
+std::mutex factory_mutex;
+Engine* engine = nullptr;
+int engine_users = 0;
+
+}  // namespace
+}  // namespace tavin::standin
+
+namespace tavin::rtc {
+
+IRtcEngine* createTavinRtcEngine() {
+  using namespace standin;
+  if (NoteCall("sdk", __func__).scripted()) return nullptr;
+  const std::lock_guard lock(factory_mutex);
+  if (engine_users++ == 0) engine = new Engine;
+  return engine;
+}
+
+void IRtcEngine::release(bool sync) {
+  using namespace standin;
+  NoteCall("sdk", __func__, sync);
+  const std::lock_guard lock(factory_mutex);
+  if (!engine) return;
+  // Whoever releases is about to free its observers, and there is no telling which those are.
+  engine->DropObservers();
+  if (--engine_users == 0) delete std::exchange(engine, nullptr);
+}
+
+}  // namespace tavin::rtc

@@ -1,0 +1,153 @@
+#include "object.h"
+
+#include <condition_variable>
+#include <deque>
+#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace tavin::standin {
+namespace {
+
+// A host that never takes its notes must not run out of memory.
+constexpr std::size_t kMaxNotes = 10'000;
+
+struct Registration {
+  const Object* owner;
+  const std::type_info* type;
+  void* observer;
+  int running = 0;
+};
+
+struct State {
+  std::mutex notes_mutex;
+  std::deque<Note> notes;
+  // Replies and the texts that they answered point into these, so a script is never overwritten.
+  std::list<Scripted> scripts;
+  std::map<std::string, Scripted*> script_of;
+
+  std::mutex observers_mutex;
+  std::condition_variable callback_ended;
+  std::vector<std::shared_ptr<Registration>> registrations;
+};
+
+// Never destroyed: the threads of an engine that is still alive at exit go on using it.
+State& state = *new State;
+std::atomic<bool> keeps_notes = true;
+std::atomic<bool> lively = true;
+std::atomic<int> live_objects = 0;
+
+class String final : public IString, Object {
+ public:
+  explicit String(std::string text) : Object("string"), text_(std::move(text)) {}
+
+  bool isEmpty() const override { return text_.empty(); }
+  const char* text() const override { return text_.c_str(); }
+  void release() override { delete this; }
+
+ private:
+  const std::string text_;
+};
+
+int VisitIf(auto matches, const std::function<void(void*)>& visit) {
+  std::vector<std::shared_ptr<Registration>> chosen;
+  std::unique_lock lock(state.observers_mutex);
+  for (const auto& registration : state.registrations) {
+    if (!matches(*registration)) continue;
+    ++registration->running;
+    chosen.push_back(registration);
+  }
+  for (const auto& registration : chosen) {
+    lock.unlock();
+    visit(registration->observer);
+    lock.lock();
+    --registration->running;
+    state.callback_ended.notify_all();
+  }
+  return chosen.size();
+}
+
+}  // namespace
+
+bool KeepsNotes() { return keeps_notes; }
+void KeepNotes(bool keep) { keeps_notes = keep; }
+bool IsLively() { return lively; }
+void SetLively(bool value) { lively = value; }
+void CountLive(int change) { live_objects += change; }
+int LiveObjects() { return live_objects; }
+
+Reply NoteArguments(std::string method, Json arguments) {
+  const std::lock_guard lock(state.notes_mutex);
+  const auto script = state.script_of.find(method);
+  if (state.notes.size() == kMaxNotes) state.notes.pop_front();
+  state.notes.push_back({std::move(method), std::move(arguments)});
+  return Reply(script == state.script_of.end() ? nullptr : script->second);
+}
+
+std::vector<Note> TakeNotes() {
+  const std::lock_guard lock(state.notes_mutex);
+  std::deque<Note> notes = std::exchange(state.notes, {});
+  return {std::make_move_iterator(notes.begin()), std::make_move_iterator(notes.end())};
+}
+
+void Script(const std::string& method, Json result, Json outs) {
+  const std::lock_guard lock(state.notes_mutex);
+  state.scripts.push_back({std::move(result), std::move(outs)});
+  state.script_of[method] = &state.scripts.back();
+}
+
+void Reset() {
+  const std::lock_guard lock(state.notes_mutex);
+  state.notes.clear();
+  state.script_of.clear();
+  state.scripts.clear();
+}
+
+void CopyText(std::string_view text, std::span<char> buffer) {
+  const std::size_t length = text.copy(buffer.data(), buffer.size());
+  if (length < buffer.size()) buffer[length] = '\0';
+}
+
+void Reply::Put(Json& json, std::span<char>& buffer) {
+  CopyText(json.get_ref<const std::string&>(), buffer);
+}
+
+void Reply::Put(Json& json, SdkString& holder) { holder.reset(new String(json)); }
+
+void Object::Enlist(const std::type_info& type, void* observer) {
+  const std::lock_guard lock(state.observers_mutex);
+  for (const auto& held : state.registrations) {
+    if (held->owner == this && held->observer == observer) return;
+  }
+  state.registrations.push_back(
+      std::make_shared<Registration>(Registration{this, &type, observer}));
+}
+
+void Object::Withdraw(const std::type_info* type, void* observer) {
+  std::vector<std::shared_ptr<Registration>> withdrawn;
+  std::unique_lock lock(state.observers_mutex);
+  std::erase_if(state.registrations, [&](const auto& held) {
+    const bool matches = held->owner == this && (!type || *held->type == *type) &&
+                         (!observer || held->observer == observer);
+    if (matches) withdrawn.push_back(held);
+    return matches;
+  });
+  for (const auto& held : withdrawn) {
+    state.callback_ended.wait(lock, [&] { return held->running == 0; });
+  }
+}
+
+void Object::Visit(const std::type_info& type, const std::function<void(void*)>& visit) const {
+  VisitIf([&](const Registration& held) { return held.owner == this && *held.type == type; },
+          visit);
+}
+
+int VisitObservers(std::string_view label, const std::type_info& type,
+                   const std::function<void(void*)>& visit) {
+  return VisitIf(
+      [&](const Registration& held) { return held.owner->label() == label && *held.type == type; },
+      visit);
+}
+
+}  // namespace tavin::standin

@@ -1,0 +1,91 @@
+#include "impl/ITavinRtcEngineEx_wrapper.h"
+
+#include "impl/engine_handlers.h"
+
+namespace tavin::kalo::rtc {
+namespace {
+
+using Text = const char*;
+using Connection = const ChannelConnection&;
+
+auto SubscribeList(int (IRtcEngineEx::*set)(const uid_t*, int, Connection)) {
+  return [set](IRtcEngineEx& engine, Json& params, Json& output) {
+    const auto connection = ReadMember<ChannelConnection>(params, "connection");
+    const auto uids = ReadUidList(params, "uidNumber");
+    return Answer(output, (engine.*set)(uids.data(), uids.size(), connection));
+  };
+}
+
+int SetHighPriorityUserList(IRtcEngineEx& engine, Json& params, Json& output) {
+  const auto uids = ReadUidList(params, "uidNum");
+  const int option = ReadMember<int>(params, "option");
+  const auto connection = ReadMember<ChannelConnection>(params, "connection");
+  return Answer(output,
+                engine.setHighPriorityUserListEx(uids.data(), uids.size(), option, connection));
+}
+
+}  // namespace
+
+int IRtcEngineExWrapper::LeftChannel(int code, Text channel_id) {
+  if (code == 0) FirstFrameTimeRecorder::Instance().RemoveChannel(channel_id);
+  return code;
+}
+
+void IRtcEngineExWrapper::RegisterCustomApis() {
+  Bind(
+      "RtcEngineEx_joinChannelEx_a3cd08c",
+      [](IRtcEngineEx& engine, Text token, Connection connection,
+         const ChannelPublishSettings& options) {
+        return Joined(engine.joinChannelEx(token, connection, options, nullptr),
+                      connection.channelId, connection.localUid);
+      },
+      Default("token", nullptr), "connection", "options");
+
+  Bind(
+      "RtcEngineEx_leaveChannelEx_c81e1a4",
+      [this](IRtcEngineEx& engine, Connection connection) {
+        return LeftChannel(engine.leaveChannelEx(connection), connection.channelId);
+      },
+      "connection");
+  Handle("RtcEngineEx_leaveChannelEx_b03ee9a",
+         [this](IRtcEngineEx& engine, Json& params, Json& output) {
+           const auto connection = ReadMember<ChannelConnection>(params, "connection");
+           Json* options = FindMember(params, "options");
+           const int code =
+               options ? engine.leaveChannelEx(connection, Read<ChannelExitSettings>(*options))
+                       : engine.leaveChannelEx(connection);
+           return Answer(output, LeftChannel(code, connection.channelId));
+         });
+  Bind(
+      "RtcEngineEx_leaveChannelWithUserAccountEx_ccad422",
+      [this](IRtcEngineEx& engine, Text channel, Text account) {
+        return LeftChannel(engine.leaveChannelWithUserAccountEx(channel, account), channel);
+      },
+      "channelId", "userAccount");
+  Bind(
+      "RtcEngineEx_leaveChannelWithUserAccountEx_8bbe372",
+      [this](IRtcEngineEx& engine, Text channel, Text account, const ChannelExitSettings& options) {
+        return LeftChannel(engine.leaveChannelWithUserAccountEx(channel, account, options),
+                           channel);
+      },
+      "channelId", "userAccount", "options");
+
+  Handle("RtcEngineEx_setSubscribeAudioBlocklistEx_9f1e85c",
+         SubscribeList(&IRtcEngineEx::setSubscribeAudioBlocklistEx));
+  Handle("RtcEngineEx_setSubscribeAudioAllowlistEx_9f1e85c",
+         SubscribeList(&IRtcEngineEx::setSubscribeAudioAllowlistEx));
+  Handle("RtcEngineEx_setSubscribeVideoBlocklistEx_9f1e85c",
+         SubscribeList(&IRtcEngineEx::setSubscribeVideoBlocklistEx));
+  Handle("RtcEngineEx_setSubscribeVideoAllowlistEx_9f1e85c",
+         SubscribeList(&IRtcEngineEx::setSubscribeVideoAllowlistEx));
+  Handle("RtcEngineEx_setHighPriorityUserListEx_8736b5c", SetHighPriorityUserList);
+
+  Bind("RtcEngineEx_enableLoopbackRecordingEx_4f41542", &IRtcEngineEx::enableLoopbackRecordingEx,
+       "connection", "enabled", Default("deviceName", nullptr));
+  Bind("RtcEngineEx_sendStreamMessageEx_0c34857", &IRtcEngineEx::sendStreamMessageEx, "streamId",
+       "data", "length", "connection");
+  Bind("RtcEngineEx_sendAudioMetadataEx_e2bf1c4", &IRtcEngineEx::sendAudioMetadataEx, "connection",
+       Default("metadata", nullptr), "length");
+}
+
+}  // namespace tavin::kalo::rtc

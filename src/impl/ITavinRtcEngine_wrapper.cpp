@@ -1,0 +1,455 @@
+#include "impl/ITavinRtcEngine_wrapper.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "impl/engine_handlers.h"
+#include "kalo_base.h"
+
+namespace tavin::kalo::rtc {
+namespace {
+
+using Text = const char*;
+
+constexpr int kMetadataType = 0;
+constexpr int kExtensionValueSize = 1024;
+constexpr int kDefaultCodecEntries = 32;
+
+// The logger cannot be switched off, so kNone means info like any unknown level.
+int ToKaloLogLevel(LogLevel level) {
+  switch (level) {
+    case LogLevel::kWarning:
+      return KALO_LOG_LEVEL_WARNING;
+    case LogLevel::kError:
+      return KALO_LOG_LEVEL_ERROR;
+    case LogLevel::kFatal:
+      return KALO_LOG_LEVEL_CRITICAL;
+    default:
+      return KALO_LOG_LEVEL_INFO;
+  }
+}
+
+void MirrorLogFile(Text path) {
+  if (path && *path) KaloLogger::SetPath(path);
+}
+
+void MirrorLogFileSize(std::uint64_t kilobytes) {
+  if (kilobytes == 0) return;
+  KaloLogger::SetMaxFileSize(std::min<std::uint64_t>(kilobytes * 1024, UINT32_MAX));
+}
+
+void MirrorDebugMode(std::string_view parameters) {
+  constexpr char kKey[] = "rtc.enable_debug_log";
+  if (parameters.find(kKey) == parameters.npos) return;
+  Json document = Json::parse(parameters, /*cb=*/nullptr, /*allow_exceptions=*/false);
+  const Json* enabled = FindMember(document, kKey);
+  if (enabled && enabled->is_boolean()) KaloLogger::SetDebugMode(enabled->get<bool>());
+}
+
+int PreviewStarted(int code, VideoSourceType source) {
+  if (code == 0) FirstFrameTimeRecorder::Instance().RecordPreviewStart(source);
+  return code;
+}
+
+int PreviewStopped(int code, VideoSourceType source) {
+  if (code == 0) FirstFrameTimeRecorder::Instance().RemovePreview(source);
+  return code;
+}
+
+auto SubscribeList(int (IRtcEngine::*set)(const uid_t*, int)) {
+  return [set](IRtcEngine& engine, Json& params, Json& output) {
+    const auto uids = ReadUidList(params, "uidNumber");
+    return Answer(output, (engine.*set)(uids.data(), uids.size()));
+  };
+}
+
+int SetHighPriorityUserList(IRtcEngine& engine, Json& params, Json& output) {
+  const auto uids = ReadUidList(params, "uidNum");
+  const int option = ReadMember<int>(params, "option");
+  return Answer(output, engine.setHighPriorityUserList(uids.data(), uids.size(), option));
+}
+
+int QueryCodecCapability(IRtcEngine& engine, Json& params, Json& output) {
+  int size = ReadMember(params, "size", kDefaultCodecEntries);
+  auto entries = OutArray<CodecSupportEntry>(size);
+  const int code = engine.queryCodecCapability(entries.data(), size);
+  output["codecInfo"] = Write(Filled(entries, code == 0 ? size : 0));
+  output["size"] = size;
+  return Answer(output, code);
+}
+
+// The list stays alive, with the images that it points to, until the host releases it.
+int GetScreenCaptureSources(IRtcEngine& engine, Json& params, Json& output) {
+  const auto thumb_size = ReadMember<PreviewImageSize>(params, "thumbSize");
+  const auto icon_size = ReadMember<PreviewImageSize>(params, "iconSize");
+  const bool include_screen = ReadMember<bool>(params, "includeScreen");
+  IShareableSourceList* list =
+      engine.getScreenCaptureSources(thumb_size, icon_size, include_screen);
+  std::vector<ShareableSourceInfo> sources(list ? list->getCount() : 0);
+  for (std::uint32_t i = 0; i < sources.size(); ++i) sources[i] = list->getSource(i);
+  output["sources"] = Write(list);
+  return Answer(output, sources);
+}
+
+}  // namespace
+
+IRtcEngineWrapper::IRtcEngineWrapper(IRtcEngine* engine)
+    : tavin_rtc_IRtcEngineWrapperGen(engine), owned_(!engine) {
+  KALO_LOG_DEBUG("IRtcEngineWrapper::IRtcEngineWrapper");
+  RegisterCustomApis();
+  // Last, so that no failure can leave an engine without its owner.
+  if (owned_) {
+    rtc_engine_ = createTavinRtcEngine();
+    KALO_LOG_DEBUG("createTavinRtcEngine called, own the IRtcEngine.");
+  }
+}
+
+IRtcEngineWrapper::~IRtcEngineWrapper() {
+  FirstFrameTimeRecorder::Instance().Clear();
+  if (owned_) {
+    IRtcEngine::release(/*sync=*/true);
+    KALO_LOG_DEBUG("rtc_engine_->release called.");
+  } else {
+    DetachFromSharedEngine();
+  }
+  KALO_LOG_DEBUG("IRtcEngineWrapper::~IRtcEngineWrapper");
+}
+
+void IRtcEngineWrapper::DetachFromSharedEngine() {
+  KALO_LOG_DEBUG("unregister event handlers for shared IRtcEngine.");
+  rtc_engine_->unregisterEventHandler(&event_handler_);
+  KALO_LOG_DEBUG("rtc_engine_->unregisterEventHandler called.");
+  if (audio_encoded_frame_observer_.GetFlag()) {
+    KALO_LOG_DEBUG("rtc_engine_->registerAudioEncodedFrameObserver called.");
+    rtc_engine_->registerAudioEncodedFrameObserver({}, nullptr);
+  }
+  if (audio_spectrum_observer_.GetFlag()) {
+    KALO_LOG_DEBUG("rtc_engine_->unregisterAudioSpectrumObserver called.");
+    rtc_engine_->unregisterAudioSpectrumObserver(&audio_spectrum_observer_);
+  }
+  if (metadata_observer_.GetFlag()) {
+    KALO_LOG_DEBUG("rtc_engine_->unregisterMediaMetadataObserver called.");
+    rtc_engine_->unregisterMediaMetadataObserver(&metadata_observer_, kMetadataType);
+  }
+  // The SDK gives this one back only when the stream stops, and the stream is the host's.
+  if (cdn_event_handler_->GetFlag()) KaloObserverBase::Abandon(std::move(cdn_event_handler_));
+}
+
+void IRtcEngineWrapper::RegisterCustomApis() {
+  Bind(
+      "RtcEngine_initialize_0320339",
+      [this](IRtcEngine& engine, const EngineInitSettings& context) {
+        return Initialize(engine, context);
+      },
+      "context");
+  // The SDK engine lives as long as the api engine, whose other modules hold objects of it.
+  RegisterApi("RtcEngine_release", [](Json&, Json& output) { return Answer(output, 0); });
+
+  RegisterChannelApis();
+  RegisterObserverApis();
+  RegisterBufferAndListApis();
+  RegisterQueryApis();
+  RegisterSettingsApis();
+
+  Unsupported("RtcEngine_setExternalMediaProjection_f337cbf");
+  Refuse("RtcEngine_queryCameraFocalLengthCapability_2dee6af");
+  Refuse("RtcEngine_queryInterface_257d192");
+  Refuse("RtcEngine_registerPacketObserver_f8b44dd");
+  // The api engine routes these to the player and recorder managers.
+  Refuse("RtcEngine_createMediaPlayer");
+  Refuse("RtcEngine_destroyMediaPlayer_328a49b");
+  Refuse("RtcEngine_createMediaRecorder_f779617");
+  Refuse("RtcEngine_destroyMediaRecorder_95cdef5");
+}
+
+int IRtcEngineWrapper::Initialize(IRtcEngine& engine, EngineInitSettings settings) {
+  settings.eventHandler = &event_handler_;
+  MirrorLogFile(settings.logConfig.filePath);
+  MirrorLogFileSize(settings.logConfig.fileSizeInKB);
+  KaloLogger::SetLevel(ToKaloLogLevel(settings.logConfig.level));
+
+  const int code = engine.initialize(settings);
+  // The host may have initialized a shared engine already, with a handler of its own.
+  if (!owned_) engine.registerEventHandler(&event_handler_);
+  return code;
+}
+
+int IRtcEngineWrapper::LeftAllChannels(int code) {
+  if (code == 0) FirstFrameTimeRecorder::Instance().ClearChannels();
+  return code;
+}
+
+void IRtcEngineWrapper::RegisterChannelApis() {
+  using Options = const ChannelPublishSettings&;
+  const Default optional_token("token", nullptr);
+
+  Bind("RtcEngine_preloadChannel_a0779eb", &IRtcEngine::preloadChannel, optional_token, "channelId",
+       "uid");
+  Bind("RtcEngine_preloadChannelWithUserAccount_0e4f59e",
+       &IRtcEngine::preloadChannelWithUserAccount, optional_token, "channelId", "userAccount");
+
+  Bind(
+      "RtcEngine_joinChannel_f097389",
+      [](IRtcEngine& engine, Text token, Text channel, Text info, uid_t uid) {
+        return Joined(engine.joinChannel(token, channel, info, uid), channel, uid);
+      },
+      optional_token, "channelId", Default("info", nullptr), "uid");
+  Bind(
+      "RtcEngine_joinChannel_cdbb747",
+      [](IRtcEngine& engine, Text token, Text channel, uid_t uid, Options options) {
+        return Joined(engine.joinChannel(token, channel, uid, options), channel, uid);
+      },
+      optional_token, "channelId", "uid", "options");
+  Bind(
+      "RtcEngine_joinChannelWithUserAccount_0e4f59e",
+      [](IRtcEngine& engine, Text token, Text channel, Text account) {
+        return Joined(engine.joinChannelWithUserAccount(token, channel, account), channel, 0);
+      },
+      "token", "channelId", "userAccount");
+  Bind(
+      "RtcEngine_joinChannelWithUserAccount_4685af9",
+      [](IRtcEngine& engine, Text token, Text channel, Text account, Options options) {
+        return Joined(engine.joinChannelWithUserAccount(token, channel, account, options), channel,
+                      0);
+      },
+      "token", "channelId", "userAccount", "options");
+  Bind(
+      "RtcEngine_joinChannelWithUserAccountEx_268b977",
+      [](IRtcEngine& engine, Text token, Text channel, Text account, Options options) {
+        if (token && !*token) token = nullptr;
+        return Joined(
+            engine.joinChannelWithUserAccountEx(token, channel, account, options, nullptr), channel,
+            0);
+      },
+      optional_token, "channelId", "userAccount", "options");
+
+  Bind("RtcEngine_leaveChannel",
+       [this](IRtcEngine& engine) { return LeftAllChannels(engine.leaveChannel()); });
+  Bind(
+      "RtcEngine_leaveChannel_2c0e3aa",
+      [this](IRtcEngine& engine, const ChannelExitSettings& options) {
+        return LeftAllChannels(engine.leaveChannel(options));
+      },
+      "options");
+
+  Bind("RtcEngine_startPreview", [](IRtcEngine& engine) {
+    return PreviewStarted(engine.startPreview(), VideoSourceType::kCamera);
+  });
+  Bind(
+      "RtcEngine_startPreview_4fd718e",
+      [](IRtcEngine& engine, VideoSourceType source) {
+        return PreviewStarted(engine.startPreview(source), source);
+      },
+      "sourceType");
+  Bind("RtcEngine_stopPreview", [](IRtcEngine& engine) {
+    return PreviewStopped(engine.stopPreview(), VideoSourceType::kCamera);
+  });
+  Bind(
+      "RtcEngine_stopPreview_4fd718e",
+      [](IRtcEngine& engine, VideoSourceType source) {
+        return PreviewStopped(engine.stopPreview(source), source);
+      },
+      "sourceType");
+}
+
+// The unregister calls take an observer back from the SDK before they look at "event".
+void IRtcEngineWrapper::RegisterObserverApis() {
+  Bind(
+      "RtcEngine_registerEventHandler_5fc0465",
+      [this](IRtcEngine&, KaloEventHandler* handler) {
+        event_handler_.AddEventHandler(handler);
+        return 0;
+      },
+      "event");
+  Bind(
+      "RtcEngine_unregisterEventHandler_5fc0465",
+      [this](IRtcEngine&, KaloEventHandler* handler) {
+        event_handler_.RemoveEventHandler(handler);
+        return 0;
+      },
+      "event");
+
+  Bind(
+      "RtcEngine_registerAudioEncodedFrameObserver_ed4a177",
+      [this](IRtcEngine& engine, KaloEventHandler* handler, const EncodedAudioTapSettings& config) {
+        auto& observer = audio_encoded_frame_observer_;
+        return observer.Register(
+            handler, [&] { return engine.registerAudioEncodedFrameObserver(config, &observer); });
+      },
+      "event", "config");
+  Handle("RtcEngine_unregisterAudioEncodedFrameObserver",
+         [this](IRtcEngine& engine, Json& params, Json& output) {
+           auto& observer = audio_encoded_frame_observer_;
+           const int code = observer.DetachFromSdk(
+               [&] { return engine.registerAudioEncodedFrameObserver({}, nullptr); });
+           if (code == 0) observer.RemoveEventHandler(EventParam(params));
+           return Answer(output, code);
+         });
+
+  Bind(
+      "RtcEngine_registerAudioSpectrumObserver_0406ea7",
+      [this](IRtcEngine& engine, KaloEventHandler* handler) {
+        auto& observer = audio_spectrum_observer_;
+        return observer.Register(handler,
+                                 [&] { return engine.registerAudioSpectrumObserver(&observer); });
+      },
+      "event");
+  Handle("RtcEngine_unregisterAudioSpectrumObserver_0406ea7", [this](IRtcEngine& engine,
+                                                                     Json& params, Json& output) {
+    auto& observer = audio_spectrum_observer_;
+    const int code =
+        observer.DetachFromSdk([&] { return engine.unregisterAudioSpectrumObserver(&observer); });
+    if (code == 0) observer.RemoveEventHandler(EventParam(params));
+    return Answer(output, code);
+  });
+
+  Bind(
+      "RtcEngine_registerMediaMetadataObserver_8701fec",
+      [this](IRtcEngine& engine, KaloEventHandler* handler) {
+        auto& observer = metadata_observer_;
+        return observer.Register(handler, [&] {
+          return engine.registerMediaMetadataObserver(&observer, kMetadataType);
+        });
+      },
+      "event");
+  Handle("RtcEngine_unregisterMediaMetadataObserver_8701fec",
+         [this](IRtcEngine& engine, Json& params, Json& output) {
+           auto& observer = metadata_observer_;
+           const int code = observer.DetachFromSdk(
+               [&] { return engine.unregisterMediaMetadataObserver(&observer, kMetadataType); });
+           KaloEventHandler* const handler = EventParam(params);
+           if (code == 0) observer.RemoveEventHandler(handler);
+           return Answer(output, code);
+         });
+
+  Bind(
+      "RtcEngine_startDirectCdnStreaming_ed8d77b",
+      [this](IRtcEngine& engine, Text url, const CdnPushPublishSettings& options,
+             KaloEventHandler* handler) {
+        cdn_event_handler_->AddEventHandler(handler);
+        cdn_event_handler_->SetFlag(true);
+        return engine.startDirectCdnStreaming(cdn_event_handler_.get(), url, options);
+      },
+      "publishUrl", "options", "event");
+}
+
+void IRtcEngineWrapper::RegisterBufferAndListApis() {
+  Bind("RtcEngine_sendStreamMessage_8715a45", &IRtcEngine::sendStreamMessage, "streamId", "data",
+       "length");
+  Bind("RtcEngine_sendAudioMetadata_878f309", &IRtcEngine::sendAudioMetadata,
+       Default("metadata", nullptr), "length");
+
+  RegisterApi("RtcEngine_sendMetaData", [this](Json& params, Json& output) {
+    const auto packet = ReadMember<SideMetadataPacket>(params, "metadata");
+    const auto source = ReadMember<VideoSourceType>(params, "source_type");
+    return Answer(output, metadata_queue_.push(source, packet));
+  });
+  RegisterApi("RtcEngine_setMaxMetadataSize", [this](Json& params, Json& output) {
+    metadata_queue_.setMaxMetadataSize(ReadMember<int>(params, "size"));
+    return Answer(output, 0);
+  });
+
+  Handle("RtcEngine_setSubscribeAudioBlocklist_2d31fd5",
+         SubscribeList(&IRtcEngine::setSubscribeAudioBlocklist));
+  Handle("RtcEngine_setSubscribeAudioAllowlist_2d31fd5",
+         SubscribeList(&IRtcEngine::setSubscribeAudioAllowlist));
+  Handle("RtcEngine_setSubscribeVideoBlocklist_2d31fd5",
+         SubscribeList(&IRtcEngine::setSubscribeVideoBlocklist));
+  Handle("RtcEngine_setSubscribeVideoAllowlist_2d31fd5",
+         SubscribeList(&IRtcEngine::setSubscribeVideoAllowlist));
+  Handle("RtcEngine_setHighPriorityUserList_ab88726", SetHighPriorityUserList);
+}
+
+void IRtcEngineWrapper::RegisterQueryApis() {
+  Handle("RtcEngine_queryCodecCapability_ddf4f31", QueryCodecCapability);
+
+  Bind("RtcEngine_getExtensionProperty_18768d4",
+       Overload<Text, Text, const FrameOriginContext&, Text, char*, int>(
+           &IRtcEngine::getExtensionProperty),
+       "provider", "extension", "extensionInfo", "key", OutText<kExtensionValueSize>("value"),
+       Fixed(kExtensionValueSize));
+  Bind("RtcEngine_getExtensionProperty_38c9723",
+       Overload<Text, Text, Text, char*, int, int>(&IRtcEngine::getExtensionProperty), "provider",
+       "extension", "key", OutText<kExtensionValueSize>("value"), Fixed(kExtensionValueSize),
+       Default("type", 100));
+
+  Handle("RtcEngine_getScreenCaptureSources_f3e02cb", GetScreenCaptureSources);
+  Bind(
+      "RtcEngine_releaseScreenCaptureSources",
+      [](IRtcEngine&, IShareableSourceList* list) {
+        if (list) list->release();
+        return 0;
+      },
+      "sources");
+
+  // These two also come as text, for hosts whose JSON numbers are doubles or signed.
+  RegisterApi("RtcEngine_getNativeHandle", [this](Json&, Json& output) {
+    output["native_handle_str"] = Write(rtc_engine_).dump();
+    return Answer(output, rtc_engine_);
+  });
+  Handle("RtcEngine_getNtpWallTimeInMs", [](IRtcEngine& engine, Json&, Json& output) {
+    const std::uint64_t time = engine.getNtpWallTimeInMs();
+    output["result_str"] = std::to_string(time);
+    return Answer(output, time);
+  });
+}
+
+// Kalo's own app type and log follow these settings whatever the SDK answers.
+void IRtcEngineWrapper::RegisterSettingsApis() {
+  Bind(
+      "RtcEngine_setAppType",
+      [](IRtcEngine& engine, int app_type) {
+        const int code =
+            engine.setParameters(fmt::format(R"({{"rtc.set_app_type": {}}})", app_type).c_str());
+        SetAppType(app_type);
+        return code;
+      },
+      "appType");
+  Bind(
+      "RtcEngine_setParameters_3a2037f",
+      [](IRtcEngine& engine, Text parameters) {
+        const int code = engine.setParameters(parameters);
+        MirrorDebugMode(parameters);
+        return code;
+      },
+      "parameters");
+  Bind(
+      "RtcEngine_setLogFile_3a2037f",
+      [](IRtcEngine& engine, Text path) {
+        const int code = engine.setLogFile(path);
+        MirrorLogFile(path);
+        return code;
+      },
+      "filePath");
+  Bind(
+      "RtcEngine_setLogFileSize_2626ac7",
+      [](IRtcEngine& engine, std::uint32_t kilobytes) {
+        const int code = engine.setLogFileSize(kilobytes);
+        MirrorLogFileSize(kilobytes);
+        return code;
+      },
+      "fileSizeInKBytes");
+  Bind(
+      "RtcEngine_setLogLevel_f125d83",
+      [](IRtcEngine& engine, int level) {
+        const int code = engine.setLogLevel(level);
+        KaloLogger::SetLevel(ToKaloLogLevel(static_cast<LogLevel>(level)));
+        return code;
+      },
+      "level");
+
+  Bind("RtcEngine_setRecordingAudioFrameParameters_bd46d1d",
+       &IRtcEngine::setRecordingAudioFrameParameters, "sampleRate", "channel", "mode",
+       "samplesPerCall");
+  Bind("RtcEngine_setPlaybackAudioFrameParameters_bd46d1d",
+       &IRtcEngine::setPlaybackAudioFrameParameters, "sampleRate", "channel", "mode",
+       "samplesPerCall");
+  Bind("RtcEngine_setMixedAudioFrameParameters_ee7e270", &IRtcEngine::setMixedAudioFrameParameters,
+       "sampleRate", "channel", "samplesPerCall");
+  Bind("RtcEngine_setEarMonitoringAudioFrameParameters_bd46d1d",
+       &IRtcEngine::setEarMonitoringAudioFrameParameters, "sampleRate", "channel", "mode",
+       "samplesPerCall");
+}
+
+}  // namespace tavin::kalo::rtc

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "impl/gen/ITavinRtcEngine_wrapper_gen.h"
+#include "observer/IAudioEncodedFrameObserver_Wrapper.h"
+#include "observer/IAudioSpectrumObserver_Wrapper.h"
+#include "observer/IDirectCdnStreamingEventHandler_Wrapper.h"
+#include "observer/IMetadataObserver_Wrapper.h"
+#include "observer/IRtcEngineEventHandler_wrapper.h"
+
+namespace tavin::kalo::rtc {
+
+// The "RtcEngine" module: the SDK engine's life, its observers, and the calls with bookkeeping.
+class IRtcEngineWrapper final : public tavin_rtc_IRtcEngineWrapperGen {
+ public:
+  // Shares `engine` with the host, or creates and owns one when it is null.
+  explicit IRtcEngineWrapper(IRtcEngine* engine);
+  ~IRtcEngineWrapper() override;
+
+  // Null when the SDK's factory gave none.
+  IRtcEngine* rtc_engine() const { return rtc_engine_; }
+
+  IRtcEngine* GetSdkObject(int*, int* return_code) override {
+    return RequireEngine(rtc_engine_, return_code);
+  }
+
+ private:
+  void RegisterCustomApis();
+  void RegisterChannelApis();
+  void RegisterObserverApis();
+  void RegisterBufferAndListApis();
+  void RegisterQueryApis();
+  void RegisterSettingsApis();
+
+  int Initialize(IRtcEngine& engine, EngineInitSettings settings);
+  int LeftAllChannels(int code);
+  void DetachFromSharedEngine();
+
+  const bool owned_;
+  MetadataQueue metadata_queue_;
+  KaloInternalMetadataObserver internal_metadata_observer_{metadata_queue_};
+  IMetadataObserverWrapper metadata_observer_{internal_metadata_observer_};
+  IAudioEncodedFrameObserverWrapper audio_encoded_frame_observer_;
+  IAudioSpectrumObserverWrapper audio_spectrum_observer_{/*player_id=*/0};
+  IRtcEngineEventHandlerWrapper event_handler_;
+  std::unique_ptr<IDirectCdnStreamingEventHandlerWrapper> cdn_event_handler_ =
+      std::make_unique<IDirectCdnStreamingEventHandlerWrapper>();
+};
+
+}  // namespace tavin::kalo::rtc

@@ -1,0 +1,33 @@
+// What the hand-written handlers of "RtcEngine" and "RtcEngineEx" have in common.
+#pragma once
+
+#include <stdexcept>
+#include <vector>
+
+#include "impl/first_frame_time_recorder.h"
+#include "kalo_common.h"
+
+namespace tavin::kalo::rtc {
+
+// Passes on the SDK's answer to a join, and records the join if it succeeded.
+inline int Joined(int code, const char* channel_id, uid_t uid) {
+  if (code == 0) FirstFrameTimeRecorder::Instance().RecordJoin(channel_id, uid);
+  return code;
+}
+
+// As many ids of "uidList" as `count_key` says. With a count of 0 the list is not needed.
+inline std::vector<uid_t> ReadUidList(Json& params, const char* count_key) {
+  const int count = ReadMember<int>(params, count_key);
+  std::vector<uid_t> uids;
+  uids.reserve(1);  // An empty list is still an array, not a null pointer.
+  if (count == 0) return uids;
+  auto& list = RequiredMember(params, "uidList").get_ref<Json::array_t&>();
+  if (count < 0 || std::cmp_greater(count, list.size())) {
+    throw std::out_of_range(
+        fmt::format("{} is {} but uidList holds {}", count_key, count, list.size()));
+  }
+  for (Json& uid : Elements(list.data(), count)) uids.push_back(Read<uid_t>(uid));
+  return uids;
+}
+
+}  // namespace tavin::kalo::rtc

@@ -1,0 +1,194 @@
+// The tables are constants, so they exist before any initializer runs and need no lock. They are
+// short enough that comparing lengths along them is as fast as hashing the name.
+#include "kalo_api_tables.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "kalo_redaction.h"
+
+namespace tavin::kalo::rtc {
+namespace {
+
+template <class Action>
+struct Row {
+  std::string_view api_name;
+  Action action;
+};
+
+template <class Action, std::size_t kSize>
+Action Find(const Row<Action> (&table)[kSize], std::string_view api_name) {
+  for (const Row<Action>& row : table) {
+    if (row.api_name == api_name) return row.action;
+  }
+  return nullptr;
+}
+
+// Names that a manager serves although their prefix names another module.
+constexpr std::string_view MediaPlayerRoutedApis[] = {
+    "MusicContentCenter_createMusicPlayer",
+    "MusicContentCenter_destroyMusicPlayer_876d086",
+    "MusicPlayer_open_303b92e",
+    "MusicPlayer_setPlayMode_748bee0",
+    "RtcEngine_createMediaPlayer",
+    "RtcEngine_destroyMediaPlayer_328a49b",
+};
+constexpr std::string_view MediaRecorderRoutedApis[] = {
+    "RtcEngine_createMediaRecorder_f779617",
+    "RtcEngine_destroyMediaRecorder_95cdef5",
+};
+
+bool Contains(std::span<const std::string_view> names, std::string_view name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// A name with several kinds of credential has one row for each.
+constexpr Row<Redactor> ParamLogRedactors[] = {
+    {"H265Transcoder_enableTranscode_a0779eb", MaskTokenParam},
+    {"H265Transcoder_queryChannel_a0779eb", MaskTokenParam},
+    {"H265Transcoder_triggerTranscode_a0779eb", MaskTokenParam},
+    {"MediaPlayerSource_renewTavinCDNSrcToken_e43f201", MaskTokenParam},
+    {"MediaPlayer_renewTavinCDNSrcToken_e43f201", MaskTokenParam},
+    {"MusicContentCenter_initialize_df70304", MaskAppIdParam},
+    {"MusicContentCenter_initialize_df70304", MaskTokenParam},
+    {"MusicContentCenter_renewToken_3a2037f", MaskTokenParam},
+    {"RtcEngineEx_enableEncryptionEx_10cd872", MaskEncryptionParams},
+    {"RtcEngineEx_joinChannelEx_a3cd08c", MaskTokenParam},
+    {"RtcEngineEx_startOrUpdateChannelMediaRelayEx_4ad39a8", MaskTokenParam},
+    {"RtcEngineEx_updateChannelMediaOptionsEx_457bb35", MaskTokenParam},
+    {"RtcEngine_enableEncryption_421c27b", MaskEncryptionParams},
+    {"RtcEngine_initialize_0320339", MaskAppIdParam},
+    {"RtcEngine_joinChannelWithUserAccountEx_268b977", MaskTokenParam},
+    {"RtcEngine_joinChannelWithUserAccount_0e4f59e", MaskTokenParam},
+    {"RtcEngine_joinChannelWithUserAccount_4685af9", MaskTokenParam},
+    {"RtcEngine_joinChannel_cdbb747", MaskTokenParam},
+    {"RtcEngine_joinChannel_f097389", MaskTokenParam},
+    {"RtcEngine_preloadChannelWithUserAccount_0e4f59e", MaskTokenParam},
+    {"RtcEngine_preloadChannel_a0779eb", MaskTokenParam},
+    {"RtcEngine_registerLocalUserAccount_ccad422", MaskAppIdParam},
+    {"RtcEngine_renewToken_3a2037f", MaskTokenParam},
+    {"RtcEngine_setEncryptionSecret_3a2037f", MaskSecretParam},
+    {"RtcEngine_startAudioFrameDump_aad7331", MaskPasswdParam},
+    {"RtcEngine_startEchoTest_16140d7", MaskTokenParam},
+    {"RtcEngine_startOrUpdateChannelMediaRelay_e68f0a4", MaskTokenParam},
+    {"RtcEngine_updateChannelMediaOptions_7bfc1d7", MaskTokenParam},
+    {"RtcEngine_updatePreloadChannelToken_3a2037f", MaskTokenParam},
+};
+
+using Buffers = std::span<void* const>;
+
+// A null handler leaves an "event" of the JSON text in force.
+void WriteEventBufferParam(Json& params, Buffers buffers) {
+  if (buffers[0]) params["event"] = Write(buffers[0]);
+}
+void WriteCanvasViewBufferParam(Json& params, Buffers buffers) {
+  params["canvas"]["view"] = Write(buffers[0]);
+}
+void WriteDataBufferParam(Json& params, Buffers buffers) { params["data"] = Write(buffers[0]); }
+void WriteFrameBufferParam(Json& params, Buffers buffers) {
+  params["frame"]["buffer"] = Write(buffers[0]);
+}
+void WriteImageBufferParam(Json& params, Buffers buffers) {
+  params["imageBuffer"] = Write(buffers[0]);
+}
+void WriteMediaProjectionBufferParam(Json& params, Buffers buffers) {
+  params["mediaProjection"] = Write(buffers[0]);
+}
+void WriteMetadataBufferParam(Json& params, Buffers buffers) {
+  params["metadata"] = Write(buffers[0]);
+}
+void WriteMetadataBufferBufferParam(Json& params, Buffers buffers) {
+  params["metadata"]["buffer"] = Write(buffers[0]);
+}
+void WriteSourcesBufferParam(Json& params, Buffers buffers) {
+  params["sources"] = Write(buffers[0]);
+}
+void WriteViewBufferParam(Json& params, Buffers buffers) { params["view"] = Write(buffers[0]); }
+void WriteVideoFrameBufferParams(Json& params, Buffers buffers) {
+  constexpr const char* kKeys[] = {"buffer", "eglContext", "metadata_buffer", "alphaBuffer",
+                                   "d3d11_texture_2d"};
+  for (std::size_t i = 0; i < std::min(buffers.size(), std::size(kKeys)); ++i) {
+    params["frame"][kKeys[i]] = Write(buffers[i]);
+  }
+}
+
+constexpr Row<BufferParamWriter> BufferParamWriters[] = {
+    {"MediaEngine_pullAudioFrame_2c74a9c", WriteFrameBufferParam},
+    {"MediaEngine_pushAudioFrame_c71f4ab", WriteFrameBufferParam},
+    {"MediaEngine_pushEncodedVideoImage_e71452b", WriteImageBufferParam},
+    {"MediaEngine_pushVideoFrame_4e544e2", WriteVideoFrameBufferParams},
+    {"MediaPlayer_setView_cb1a81f", WriteViewBufferParam},
+    {"RtcEngineEx_sendAudioMetadataEx_e2bf1c4", WriteMetadataBufferParam},
+    {"RtcEngineEx_sendStreamMessageEx_0c34857", WriteDataBufferParam},
+    {"RtcEngineEx_setupRemoteVideoEx_522a409", WriteCanvasViewBufferParam},
+    {"RtcEngine_releaseScreenCaptureSources", WriteSourcesBufferParam},
+    {"RtcEngine_sendAudioMetadata_878f309", WriteMetadataBufferParam},
+    {"RtcEngine_sendMetaData", WriteMetadataBufferBufferParam},
+    {"RtcEngine_sendStreamMessage_8715a45", WriteDataBufferParam},
+    {"RtcEngine_setExternalMediaProjection_f337cbf", WriteMediaProjectionBufferParam},
+    {"RtcEngine_setupLocalVideo_acc9c38", WriteCanvasViewBufferParam},
+    {"RtcEngine_setupRemoteVideo_acc9c38", WriteCanvasViewBufferParam},
+
+    {"H265Transcoder_registerTranscoderObserver_e1ee996", WriteEventBufferParam},
+    {"H265Transcoder_unregisterTranscoderObserver_e1ee996", WriteEventBufferParam},
+    {"MediaEngine_addVideoFrameRenderer_2cc0ef1", WriteEventBufferParam},
+    {"MediaEngine_registerAudioFrameObserver_d873a64", WriteEventBufferParam},
+    {"MediaEngine_registerFaceInfoObserver_0303ed6", WriteEventBufferParam},
+    {"MediaEngine_registerVideoEncodedFrameObserver_d45d579", WriteEventBufferParam},
+    {"MediaEngine_registerVideoFrameObserver_2cc0ef1", WriteEventBufferParam},
+    {"MediaEngine_removeVideoFrameRenderer_2cc0ef1", WriteEventBufferParam},
+    {"MediaEngine_unregisterAudioFrameObserver", WriteEventBufferParam},
+    {"MediaEngine_unregisterFaceInfoObserver", WriteEventBufferParam},
+    {"MediaEngine_unregisterVideoEncodedFrameObserver", WriteEventBufferParam},
+    {"MediaEngine_unregisterVideoFrameObserver", WriteEventBufferParam},
+    {"MediaPlayer_openWithCustomSource_5131151", WriteEventBufferParam},
+    {"MediaPlayer_openWithMediaSource_3c11499", WriteEventBufferParam},
+    {"MediaPlayer_registerAudioFrameObserver_89ab9b5", WriteEventBufferParam},
+    {"MediaPlayer_registerAudioFrameObserver_a5b510b", WriteEventBufferParam},
+    {"MediaPlayer_registerMediaPlayerAudioSpectrumObserver_226bb48", WriteEventBufferParam},
+    {"MediaPlayer_registerPlayerSourceObserver_15621d7", WriteEventBufferParam},
+    {"MediaPlayer_registerVideoFrameObserver_833bd8d", WriteEventBufferParam},
+    {"MediaPlayer_unOpenWithCustomSource", WriteEventBufferParam},
+    {"MediaPlayer_unOpenWithMediaSource", WriteEventBufferParam},
+    {"MediaPlayer_unregisterAudioFrameObserver_89ab9b5", WriteEventBufferParam},
+    {"MediaPlayer_unregisterMediaPlayerAudioSpectrumObserver_09064ce", WriteEventBufferParam},
+    {"MediaPlayer_unregisterPlayerSourceObserver_15621d7", WriteEventBufferParam},
+    {"MediaPlayer_unregisterVideoFrameObserver_5165d4c", WriteEventBufferParam},
+    {"MediaRecorder_setMediaRecorderObserver_e1f7340", WriteEventBufferParam},
+    {"MediaRecorder_unsetMediaRecorderObserver", WriteEventBufferParam},
+    {"MusicContentCenter_registerEventHandler_ae49451", WriteEventBufferParam},
+    {"MusicContentCenter_unregisterEventHandler", WriteEventBufferParam},
+    {"RtcEngine_registerAudioEncodedFrameObserver_ed4a177", WriteEventBufferParam},
+    {"RtcEngine_registerAudioSpectrumObserver_0406ea7", WriteEventBufferParam},
+    {"RtcEngine_registerEventHandler_5fc0465", WriteEventBufferParam},
+    {"RtcEngine_registerMediaMetadataObserver_8701fec", WriteEventBufferParam},
+    {"RtcEngine_startDirectCdnStreaming_ed8d77b", WriteEventBufferParam},
+    {"RtcEngine_unregisterAudioEncodedFrameObserver", WriteEventBufferParam},
+    {"RtcEngine_unregisterAudioSpectrumObserver_0406ea7", WriteEventBufferParam},
+    {"RtcEngine_unregisterEventHandler_5fc0465", WriteEventBufferParam},
+    {"RtcEngine_unregisterMediaMetadataObserver_8701fec", WriteEventBufferParam},
+};
+
+}  // namespace
+
+std::string_view ModuleNameOf(std::string_view api_name) {
+  if (Contains(MediaPlayerRoutedApis, api_name)) return "MediaPlayer";
+  if (Contains(MediaRecorderRoutedApis, api_name)) return "MediaRecorder";
+  const auto underscore = api_name.find('_');
+  return api_name.substr(0, underscore == api_name.npos ? 0 : underscore);
+}
+
+BufferParamWriter FindBufferParamWriter(std::string_view api_name) {
+  return Find(BufferParamWriters, api_name);
+}
+
+bool HasCredentials(std::string_view api_name) { return Find(ParamLogRedactors, api_name); }
+
+std::string MaskCredentials(std::string_view api_name, std::string params) {
+  for (const auto& [name, mask] : ParamLogRedactors) {
+    if (name == api_name) mask(params);
+  }
+  return params;
+}
+
+}  // namespace tavin::kalo::rtc

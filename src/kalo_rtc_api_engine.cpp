@@ -1,0 +1,143 @@
+#include "kalo_rtc_api_engine.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "impl/ITavinRtcEngineEx_wrapper.h"
+#include "impl/ITavinRtcEngine_wrapper.h"
+#include "kalo_api_tables.h"
+
+namespace tavin::kalo::rtc {
+namespace {
+
+// The parser takes any depth, but copying or serializing the document recurses.
+constexpr int kMaxParamsDepth = 100;
+
+bool NestsTooDeep(std::string_view text) {
+  if (text.size() <= 2 * kMaxParamsDepth) return false;
+  int depth = 0;
+  bool in_string = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      in_string = !in_string;
+    } else if (in_string) {
+      if (c == '\\') ++i;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxParamsDepth) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
+// Null for no text; a discarded value for a text that is refused.
+Json ParseParams(std::string_view text) {
+  if (text.empty()) return nullptr;
+  if (NestsTooDeep(text)) return Json::value_t::discarded;
+  return Json::parse(text, /*cb=*/nullptr, /*allow_exceptions=*/false);
+}
+
+void LogParams(std::string_view name, const char* json_text, std::string_view params) {
+  if (!KaloLogger::IsEnabled(KALO_LOG_LEVEL_INFO)) return;
+  // A text whose length the host left at 0 is no params, but it can still hold credentials.
+  std::string_view text = params.empty() && json_text ? json_text : params;
+  std::string masked;
+  if (HasCredentials(name)) text = masked = MaskCredentials(name, std::string(text));
+  KALO_LOG_INFO("api name {} params \"{}\"", name, text);
+}
+
+}  // namespace
+
+KaloRtcApiEngineImpl::KaloRtcApiEngineImpl(IRtcEngine* engine) {
+  KALO_LOG_DEBUG("KaloRtcApiEngineImpl::KaloRtcApiEngineImpl");
+  const auto rtc_engine = std::make_shared<IRtcEngineWrapper>(engine);
+  engine = rtc_engine->rtc_engine();
+  const auto rtc_engine_ex = std::make_shared<IRtcEngineExWrapper>(engine);
+
+  modules_ = {
+      {"RtcEngine", rtc_engine},
+      {"RtcEngineEx", rtc_engine_ex},
+  };
+}
+
+KaloRtcApiEngineImpl::~KaloRtcApiEngineImpl() {
+  // Every other module holds objects of the SDK engine, which "RtcEngine" may release.
+  for (auto module = modules_.begin() + 1; module != modules_.end(); ++module) {
+    module->second.reset();
+  }
+  KALO_LOG_DEBUG("KaloRtcApiEngineImpl::~KaloRtcApiEngineImpl");
+  modules_.clear();
+}
+
+void KaloRtcApiEngineImpl::OnApplicationWillTerminate() {
+  KALO_LOG_INFO(
+      "[KaloRtcEngineImpl] Got ApplicationWillTerminate event, release objects if needed.");
+  delete this;
+}
+
+int KaloRtcApiEngineImpl::CallKaloApi(ApiCallRecord* record) {
+  int code = KALO_ERROR_INVALID_ARGUMENT;
+  if (record) GuardedExport([&] { code = Dispatch(*record); });
+  return code;
+}
+
+int KaloRtcApiEngineImpl::Dispatch(ApiCallRecord& record) {
+  if (!record.name) throw std::invalid_argument("the api name is null");
+  const std::string_view name = record.name;
+  const std::string_view text(record.json_text, record.json_text ? record.json_length : 0);
+  LogParams(name, record.json_text, text);
+
+  KaloWrapper* const module = FindModule(name);
+  if (!module) return KALO_ERROR_NOT_SUPPORTED;
+
+  Json params = ParseParams(text);
+  if (params.is_discarded()) {
+    KALO_LOG_ERROR("api name {} params parse failed", name);
+    return KALO_ERROR_INVALID_ARGUMENT;
+  }
+  if (record.num_buffers > 0) {
+    if (!record.buffers) throw std::invalid_argument("buffers is null but num_buffers is not 0");
+    if (const BufferParamWriter write = FindBufferParamWriter(name)) {
+      write(params, {record.buffers, record.num_buffers});
+      KALO_LOG_INFO("api name {} extened params \"{}\"", name,
+                    MaskCredentials(name, params.dump()));
+    }
+  }
+
+  Json output;
+  const int code = module->Call(name, params, output);
+  const std::string output_text = output.dump();
+  const int level = code == KALO_OK ? KALO_LOG_LEVEL_INFO : KALO_LOG_LEVEL_ERROR;
+  KALO_LOG(level, "api name {} result {} outdata {}", name, code, output_text);
+  return CopyBack(output_text, code, record);
+}
+
+KaloWrapper* KaloRtcApiEngineImpl::FindModule(std::string_view api_name) const {
+  const std::string_view module_name = ModuleNameOf(api_name);
+  for (const auto& [name, module] : modules_) {
+    if (name == module_name) return module.get();
+  }
+  return nullptr;
+}
+
+int KaloRtcApiEngineImpl::CopyBack(const std::string& text, int code, ApiCallRecord& record) {
+  std::size_t length = text.size();
+  if (!record.result) {
+    // A host that reuses its record hands this buffer back as its own, so it is never smaller.
+    const std::size_t needed = std::max<std::size_t>(length + 1, KALO_RESULT_BUFFER_SIZE);
+    if (result_buffer_.size() < needed) result_buffer_ = std::vector<char>(needed);
+    record.result = result_buffer_.data();
+    if (record.lengths) *record.lengths = length;
+  } else if (length >= KALO_RESULT_BUFFER_SIZE) {
+    length = KALO_RESULT_BUFFER_SIZE - 1;
+    code = KALO_ERROR_BUFFER_TOO_SMALL;
+  }
+  std::memcpy(record.result, text.data(), length);
+  record.result[length] = '\0';
+  return code;
+}
+
+}  // namespace tavin::kalo::rtc

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "kalo_wrapper.h"
+#include "tavin/rtc_engine.h"
+
+// What an engine handle points to.
+class IApiEngineBase {
+ public:
+  virtual ~IApiEngineBase() = default;
+  virtual int CallKaloApi(ApiCallRecord* record) = 0;
+};
+
+namespace tavin::kalo {
+
+class IAppLifeCycleObserver {
+ public:
+  virtual ~IAppLifeCycleObserver() = default;
+  virtual void OnApplicationWillTerminate() = 0;
+};
+
+namespace rtc {
+
+// Owns the modules and carries each call to one of them. It has no lock: the set of modules is
+// fixed, and each serializes its own calls.
+class KaloRtcApiEngineImpl final : public IApiEngineBase, public IAppLifeCycleObserver {
+ public:
+  // With a null `engine`, the "RtcEngine" module creates one.
+  explicit KaloRtcApiEngineImpl(IRtcEngine* engine);
+  ~KaloRtcApiEngineImpl() override;
+
+  int CallKaloApi(ApiCallRecord* record) override;
+  void OnApplicationWillTerminate() override;
+
+ private:
+  int Dispatch(ApiCallRecord& record);
+  KaloWrapper* FindModule(std::string_view api_name) const;
+  int CopyBack(const std::string& text, int code, ApiCallRecord& record);
+
+  // "RtcEngine" comes first.
+  std::vector<std::pair<std::string_view, std::shared_ptr<KaloWrapper>>> modules_;
+  std::vector<char> result_buffer_;
+};
+
+}  // namespace rtc
+}  // namespace tavin::kalo

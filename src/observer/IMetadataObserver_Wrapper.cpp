@@ -1,0 +1,74 @@
+#include "observer/IMetadataObserver_Wrapper.h"
+
+#include <algorithm>
+
+#include "kalo_base.h"
+
+namespace tavin::kalo::rtc {
+
+int MetadataQueue::push(VideoSourceType source, const SideMetadataPacket& packet) {
+  if (packet.size == 0 || !packet.buffer) return KALO_ERROR_INVALID_ARGUMENT;
+  if (packet.size > max_size_) return kTooLarge;
+  std::vector<std::uint8_t> bytes(packet.buffer, packet.buffer + packet.size);
+  const std::lock_guard lock(mutex_);
+  queues_[source].push_back(std::move(bytes));
+  return 0;
+}
+
+int MetadataQueue::popForSend(VideoSourceType source, SideMetadataPacket& metadata) {
+  std::unique_lock lock(mutex_);
+  const auto queue = queues_.find(source);
+  if (queue == queues_.end() || queue->second.empty()) return -1;
+  const std::vector<std::uint8_t> bytes = std::move(queue->second.front());
+  queue->second.pop_front();
+  lock.unlock();
+
+  const std::uint32_t limit =
+      metadata.buffer ? std::min(getMaxMetadataSize(), getSdkBufferSize()) : 0;
+  if (bytes.size() > limit) {
+    KALO_LOG_ERROR("metadata packet dropped, size: {}, limit: {}", bytes.size(), limit);
+    return -1;
+  }
+  std::copy(bytes.begin(), bytes.end(), metadata.buffer);
+  metadata.size = bytes.size();
+  return 0;
+}
+
+int IMetadataObserverWrapper::getMaxMetadataSize() {
+  int size = inner_.getMaxMetadataSize();
+  if (GetAppType() != kAppTypeOffThreadEvents) {
+    size = Ask("MetadataObserver_getMaxMetadataSize", std::nullopt, {}, size, size);
+  }
+  inner_.queue().setSdkBufferSize(std::max(size, 0));
+  return size;
+}
+
+bool IMetadataObserverWrapper::onReadyToSendMetadata(SideMetadataPacket& metadata,
+                                                     VideoSourceType source_type) {
+  bool send = inner_.onReadyToSendMetadata(metadata, source_type);
+  if (GetAppType() == kAppTypeOffThreadEvents) return send;
+
+  const auto read_reply = [&](Json& reply) {
+    send = ReadMember(reply, "result", send);
+    Json* member = FindMember(reply, "metadata");
+    if (!member) return;
+    auto packet = Read<SideMetadataPacket>(*member);
+    // A size without bytes of the host's own speaks of what it wrote into the SDK's buffer.
+    if (packet.size > 0 && (!packet.buffer || packet.buffer == metadata.buffer)) {
+      packet.buffer = metadata.buffer;
+      packet.size = packet.buffer ? std::min(packet.size, inner_.queue().getSdkBufferSize()) : 0;
+    }
+    metadata = packet;
+  };
+  EmitForReply("MetadataObserver_onReadyToSendMetadata_cbf4b59", KALO_ARGS(metadata, source_type),
+               RawBuffer(metadata.buffer, metadata.size), std::ref(read_reply));
+  return send;
+}
+
+void IMetadataObserverWrapper::onMetadataReceived(const SideMetadataPacket& metadata) {
+  inner_.onMetadataReceived(metadata);
+  EmitByAppType("MetadataObserver_onMetadataReceived_cb7661d", KALO_ARGS(metadata),
+                RawBuffer(metadata.buffer, metadata.size));
+}
+
+}  // namespace tavin::kalo::rtc

@@ -1,0 +1,74 @@
+// Metadata that travels with the video. The SDK pulls packets: from the queue that the host has
+// filled, unless the host answers the pull itself.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "impl/gen/ITavinRtcEngine_wrapper_gen.h"
+
+namespace tavin::kalo::rtc {
+
+// Outgoing packets, first in first out for each source. Thread-safe.
+class MetadataQueue {
+ public:
+  static constexpr int kTooLarge = -114;
+
+  // Copies the packet's bytes. Gives 0, KALO_ERROR_INVALID_ARGUMENT for no bytes, or kTooLarge.
+  int push(VideoSourceType source, const SideMetadataPacket& packet);
+  // Moves the oldest packet into the SDK's buffer and gives 0. Gives -1 when there is none, and
+  // when it is dropped for exceeding the maximum or that buffer.
+  int popForSend(VideoSourceType source, SideMetadataPacket& metadata);
+
+  std::uint32_t getMaxMetadataSize() const { return max_size_; }
+  void setMaxMetadataSize(std::uint32_t size) { max_size_ = size; }
+
+  // What the SDK's buffer takes: the size that the SDK was last told, which can differ from the
+  // maximum.
+  std::uint32_t getSdkBufferSize() const { return sdk_buffer_size_; }
+  void setSdkBufferSize(std::uint32_t size) { sdk_buffer_size_ = size; }
+
+ private:
+  static constexpr std::uint32_t kDefaultSize = 512;
+
+  std::mutex mutex_;
+  std::map<VideoSourceType, std::deque<std::vector<std::uint8_t>>> queues_;
+  std::atomic<std::uint32_t> max_size_ = kDefaultSize;
+  std::atomic<std::uint32_t> sdk_buffer_size_ = kDefaultSize;
+};
+
+// Answers the SDK's questions from the queue alone.
+class KaloInternalMetadataObserver final : public IMetadataObserver {
+ public:
+  explicit KaloInternalMetadataObserver(MetadataQueue& queue) : queue_(queue) {}
+
+  int getMaxMetadataSize() override { return queue_.getMaxMetadataSize(); }
+  bool onReadyToSendMetadata(SideMetadataPacket& metadata, VideoSourceType source) override {
+    return queue_.popForSend(source, metadata) == 0;
+  }
+  void onMetadataReceived(const SideMetadataPacket&) override {}
+
+  MetadataQueue& queue() { return queue_; }
+
+ private:
+  MetadataQueue& queue_;
+};
+
+// Offers the inner observer's answers to the host, whose reply may override them.
+class IMetadataObserverWrapper final : public tavin_rtc_IMetadataObserverWrapperGen {
+ public:
+  explicit IMetadataObserverWrapper(KaloInternalMetadataObserver& inner) : inner_(inner) {}
+
+  int getMaxMetadataSize() override;
+  bool onReadyToSendMetadata(SideMetadataPacket& metadata, VideoSourceType source_type) override;
+  void onMetadataReceived(const SideMetadataPacket& metadata) override;
+
+ private:
+  KaloInternalMetadataObserver& inner_;
+};
+
+}  // namespace tavin::kalo::rtc

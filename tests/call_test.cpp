@@ -1,0 +1,179 @@
+// The road of a call through the api engine: records, routing, raw buffers and masking.
+#include "host.h"
+
+namespace tavin::test {
+namespace {
+
+using CallTest = HostTest;
+
+constexpr char kMute[] = "RtcEngine_muteLocalAudioStream_5039d15";
+constexpr char kDescribe[] = "RtcEngine_getErrorDescription_46f8ab7";
+const Outcome kRefused{KALO_ERROR_INVALID_ARGUMENT, ""};
+
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+TEST_F(CallTest, BadHandlesAndRecordsAreAnsweredWithCodes) {
+  EXPECT_EQ(CallKaloApi(nullptr, nullptr), 666666);
+  EXPECT_EQ(CallKaloApi(engine_, nullptr), -2);
+  DestroyKaloApiEngine(nullptr);
+  destroyKaloRtcEngine(nullptr);
+  DestroyKaloEventHandler(nullptr);
+  EXPECT_THAT(TakeLog(), IsEmpty());
+
+  ApiCallRecord nameless{};
+  EXPECT_EQ(CallKaloApi(engine_, &nameless), -2);
+  EXPECT_THAT(TakeLog(), HasSubstr("[E]"));
+
+  ApiCallRecord bufferless{};
+  bufferless.name = "RtcEngine_registerEventHandler_5fc0465";
+  bufferless.num_buffers = 1;
+  EXPECT_EQ(CallKaloApi(engine_, &bufferless), -2);
+  EXPECT_THAT(TakeLog(), HasSubstr("[E]"));
+}
+
+TEST_F(CallTest, NamesWithoutAModuleOrHandler) {
+  for (const char* name : {"RtcEngine", "_RtcEngine", "", "MediaPlayerSource_play"}) {
+    EXPECT_EQ(Call(name, "{"), (Outcome{-4, ""})) << name;
+    EXPECT_THAT(TakeLog(), HasSubstr(std::string("api name ") + name + R"( params "{")"));
+  }
+  EXPECT_EQ(Call("RtcEngine_fly"), Failure(-1009));
+  EXPECT_THAT(TakeLog(),
+              testing::ContainsRegex("E.*api name RtcEngine_fly result -1009 outdata null"));
+}
+
+TEST_F(CallTest, ParamsAreExactlyTheGivenBytesOfOneShallowValue) {
+  for (const std::string& text : {std::string("{"), std::string("{} x"), std::string("/**/{}"),
+                                  Nested(101), Nested(50'000)}) {
+    EXPECT_EQ(Call("RtcEngine_enableAudio", text), kRefused);
+    EXPECT_THAT(TakeLog(), HasSubstr("api name RtcEngine_enableAudio params parse failed"));
+  }
+  EXPECT_THAT(SdkCalls(), IsEmpty());
+
+  EXPECT_EQ(Call("RtcEngine_enableAudio", Nested(100)), Result(0));
+  EXPECT_EQ(Call("RtcEngine_enableAudio", {{"note", "\"" + Nested(200)}}), Result(0));
+  ApiCallRecord record{kMute, R"({"mute":true} and more)", 13, nullptr, nullptr, nullptr, 0};
+  EXPECT_EQ(CallKaloApi(engine_, &record), 0);
+}
+
+TEST_F(CallTest, OutputIsCutToAHostBufferAndGrowsTheEnginesOwn) {
+  const std::size_t frame = Result("").text.size();
+  Script("engine.getErrorDescription", std::string(65535 - frame, 'x'));
+  const Outcome fits = Call(kDescribe, R"({"code":1})");
+  EXPECT_EQ(fits.code, 0);
+  EXPECT_EQ(fits.text.size(), 65535u);
+
+  const std::string too_long(65536 - frame, 'x');
+  Script("engine.getErrorDescription", too_long);
+  EXPECT_EQ(Call(kDescribe, R"({"code":1})"),
+            (Outcome{-6, Result(too_long).text.substr(0, 65535)}));
+
+  std::uint32_t length = 0;
+  ApiCallRecord record{kMute, R"({"mute":true})", 13, nullptr, nullptr, &length, 0};
+  EXPECT_EQ(CallKaloApi(engine_, &record), 0);
+  EXPECT_STREQ(record.result, R"({"result":0})");
+  EXPECT_EQ(length, 12u);
+
+  // A reused record hands the engine's buffer back as if it were the host's.
+  record = {kDescribe, R"({"code":1})", 10, record.result, nullptr, &length, 0};
+  EXPECT_EQ(CallKaloApi(engine_, &record), -6);
+  EXPECT_EQ(length, 12u);
+
+  record.result = nullptr;
+  EXPECT_EQ(CallKaloApi(engine_, &record), 0);
+  EXPECT_EQ(record.result, Result(too_long).text);
+  EXPECT_EQ(length, 65536u);
+}
+
+TEST_F(CallTest, OutputThatIsNotUtf8IsAnError) {
+  Script("engine.getErrorDescription", "\xFF");
+  EXPECT_EQ(Call(kDescribe, R"({"code":1})"), kRefused);
+  EXPECT_THAT(TakeLog(), HasSubstr("invalid UTF-8"));
+}
+
+TEST_F(CallTest, RawBuffersEnterTheParamsAsAddresses) {
+  constexpr char kSetup[] = "RtcEngine_setupLocalVideo_acc9c38";
+  void* const view = reinterpret_cast<void*>(0xFFFF0000u);
+  for (const char* params : {"", R"({"canvas":null})", R"({"canvas":{"view":1}})"}) {
+    EXPECT_EQ(Call(kSetup, params, {view}), Result(0));
+    EXPECT_EQ(SdkArguments()[0]["view"], 0xFFFF0000u);
+    EXPECT_THAT(TakeLog(), HasSubstr(R"(extened params "{"canvas":{"view":4294901760}}")"));
+  }
+  for (const char* params : {"[]", "7", R"({"canvas":"x"})"}) {
+    EXPECT_EQ(Call(kSetup, params, {view}), kRefused);
+    EXPECT_THAT(TakeLog(), HasSubstr("[E]"));
+  }
+
+  Call("RtcEngine_unregisterEventHandler_5fc0465", R"({"event":8})", {nullptr});
+  EXPECT_THAT(TakeLog(), HasSubstr(R"(extened params "{"event":8}")"));
+  Call(kMute, R"({"mute":true})", {view});
+  EXPECT_THAT(TakeLog(), Not(HasSubstr("extened")));
+}
+
+TEST_F(CallTest, CredentialsAreMaskedInTheLog) {
+  constexpr char kToken[] = "RtcEngine_renewToken_3a2037f";
+  constexpr char kAppId[] = "RtcEngine_registerLocalUserAccount_ccad422";
+  const struct {
+    const char* api;
+    const char* params;
+    std::string logged;  // '#' stands for the mask.
+  } cases[] = {
+      {kToken, R"({"token":"abcdSECRETwxyz"})", R"({"token":"abcd#wxyz"})"},
+      {kToken, R"({"token":"abcdwxyz"})", R"({"token":"abcd#wxyz"})"},
+      {kToken, R"({"token":"SECRET7","a":"b"})", R"({"token":"#","a":"b"})"},
+      {kToken, R"({"token":""})", R"({"token":"#"})"},
+      {kToken, "{\"token\" \t:\n \"abcdSECRETwxyz\"}", "{\"token\" \t:\n \"abcd#wxyz\"}"},
+      {kToken, R"({"token":"abcdSEC\"RETwxyz"})", R"({"token":"#"})"},
+      {kToken, R"({"token":"SECRET\\","a":"b"})", R"({"token":"SECR#ET\\","a":"b"})"},
+      {kToken, R"({"token":"abcdSECRETwx)", R"({"token":"#)"},
+      {kToken, R"({"a":"token","token":null})", R"({"a":"token","token":null})"},
+      {"RtcEngineEx_startOrUpdateChannelMediaRelayEx_4ad39a8",
+       R"([{"token":"one"},{"token":"two"}])", R"([{"token":"#"},{"token":"#"}])"},
+      {"RtcEngine_startOrUpdateChannelMediaRelay_e68f0a4", R"({"token":"x"})", R"({"token":"#"})"},
+      {"RtcEngineEx_updateChannelMediaOptionsEx_457bb35", R"({"token":"x"})", R"({"token":"#"})"},
+      {"MediaPlayerSource_renewTavinCDNSrcToken_e43f201", R"({"token":"x"})", R"({"token":"#"})"},
+      {kAppId, R"({"appId":"abcSECRETxyz"})", R"({"appId":"abc#xyz"})"},
+      {kAppId, R"({"appId":"abcxyz"})", R"({"appId":"abc#xyz"})"},
+      {kAppId, R"({"appId":"abc-SECRET-xyz"})", R"({"appId":"#"})"},
+      {kAppId, R"({"appId":"short"})", R"({"appId":"#"})"},
+      {"MusicContentCenter_initialize_df70304", R"({"appId":"a","token":"b"})",
+       R"({"appId":"#","token":"#"})"},
+      {"RtcEngine_enableEncryption_421c27b",
+       R"({"encryptionMode":7,"encryptionKey":"SECRETSECRET","encryptionKdfSalt":[1, 2 ,3]})",
+       R"({"encryptionMode":#,"encryptionKey":"#","encryptionKdfSalt":[#]})"},
+      {"RtcEngine_setEncryptionSecret_3a2037f", R"({"secret":"SECRETSECRET"})",
+       R"({"secret":"#"})"},
+      {"RtcEngine_startAudioFrameDump_aad7331", R"({"passwd":"SECRETSECRET"})",
+       R"({"passwd":"#"})"},
+  };
+  for (auto [api, params, logged] : cases) {
+    for (std::size_t at; (at = logged.find('#')) != logged.npos;) logged.replace(at, 1, 15, '*');
+    Call(api, params);
+    EXPECT_THAT(TakeLog(), HasSubstr("params \"" + logged + "\"\r\n"));
+  }
+}
+
+TEST_F(CallTest, ALongTokenIsMaskedAndStillReachesTheSdk) {
+  const std::string token(200'000, 'k');
+  const std::string params = Json{{"token", token}}.dump();
+  EXPECT_EQ(Call("RtcEngine_renewToken_3a2037f", params), Result(0));
+  EXPECT_EQ(SdkArguments()[0], token);
+
+  // A host that forgets the length has sent no params, but the text is still logged.
+  ApiCallRecord record{
+      "RtcEngine_renewToken_3a2037f", params.c_str(), 0, nullptr, nullptr, nullptr, 0};
+  EXPECT_EQ(CallKaloApi(engine_, &record), -2);
+  EXPECT_THAT(TakeLog(), testing::AllOf(HasSubstr("kkkk*"), Not(HasSubstr("kkkkk"))));
+}
+
+TEST_F(CallTest, EnginesAreIndependent) {
+  const KaloEngineHandle other = createKaloRtcEngine(nullptr);
+  char bytes[600] = {};
+  const Params packet = {{"metadata", {{"size", sizeof bytes}}}, {"source_type", 0}};
+  CallEngine(other, "RtcEngine_setMaxMetadataSize", {{"size", 1000}});
+  EXPECT_EQ(CallEngine(other, "RtcEngine_sendMetaData", packet, {bytes}), Result(0));
+  destroyKaloRtcEngine(other);
+  EXPECT_EQ(Call("RtcEngine_sendMetaData", packet, {bytes}), Result(-114));
+}
+
+}  // namespace
+}  // namespace tavin::test

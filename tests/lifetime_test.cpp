@@ -1,0 +1,98 @@
+// Loads and unloads the library as a plug-in host does. This program's name has a dot in it on
+// purpose, and it ends with an engine at work: a hang or crash at exit fails it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "library.h"
+#include "ruvo_standin.h"
+#include "standin.h"
+
+namespace tavin::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+fs::path DefaultLogFile() {
+#ifdef _WIN32
+  const fs::path data = _wgetenv(L"LOCALAPPDATA");
+#else
+  const fs::path data = std::getenv("XDG_DATA_HOME");
+#endif
+  return data / "Tavin" / "lifetime.test" / "tavin-kalo.log";
+}
+
+std::string DefaultLog() {
+  std::ostringstream text;
+  text << std::ifstream(DefaultLogFile(), std::ios::binary).rdbuf();
+  return text.str();
+}
+
+KaloEngineHandle JoinedEngine(const Library& library) {
+  const KaloEngineHandle engine = library.KALO_EXPORT(CreateKaloApiEngine)(nullptr);
+  const auto call = [&](const char* name, std::string_view params) {
+    ApiCallRecord record{name,    params.data(), static_cast<std::uint32_t>(params.size()),
+                         nullptr, nullptr,       nullptr,
+                         0};
+    EXPECT_EQ(library.KALO_EXPORT(CallKaloApi)(engine, &record), 0) << name;
+  };
+  call("RtcEngine_initialize_0320339", R"({"context":{}})");
+  call("RtcEngine_joinChannel_f097389", R"({"channelId":"room","uid":1})");
+  call("RtcEngine_startPreview", "");
+  return engine;
+}
+
+TEST(LifetimeTest, LoadingRegistersAndOpensTheDefaultLog) {
+  fs::remove_all(DefaultLogFile().parent_path());
+  {
+    const Library library;
+    EXPECT_STREQ(ruvo_standin_last_call(), "register Kalo 31673");
+    EXPECT_THAT(DefaultLog(), HasSubstr("reset logger to "));
+  }
+  ruvo_standin_refuse(13);
+  const Library library;
+  ruvo_standin_refuse(0);
+  EXPECT_STREQ(ruvo_standin_last_call(), "log 4 so lib Kalo register failed, err 13.");
+}
+
+TEST(LifetimeTest, LoadUseAndUnloadInALoop) {
+  constexpr int kRounds = 20;
+  for (int round = 0; round < kRounds; ++round) {
+    {
+      const Library library;
+      library.KALO_EXPORT(DestroyKaloApiEngine)(JoinedEngine(library));
+      // Once, stay until the periodic flush has run.
+      if (round == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+      library.KALO_EXPORT(WriteKaloLog)(KALO_LOG_LEVEL_INFO, "last line of round %d.", round);
+    }
+    ASSERT_FALSE(Library::IsLoaded());
+  }
+  EXPECT_EQ(standin::LiveObjects(), 0);
+  const std::string log = DefaultLog();
+  for (int round = 0; round < kRounds; ++round) {
+    EXPECT_THAT(log, HasSubstr("last line of round " + std::to_string(round) + "."));
+  }
+}
+
+TEST(LifetimeTest, TheProcessEndsWhileAnEngineIsAliveAndAThreadLogs) {
+  static const Library* const library = new Library;
+  static const volatile KaloEngineHandle engine = JoinedEngine(*library);
+  EXPECT_NE(engine, nullptr);
+  std::thread([write = library->KALO_EXPORT(WriteKaloLog)] {
+    while (true) {
+      write(KALO_LOG_LEVEL_INFO, "still here");
+      std::this_thread::yield();
+    }
+  }).detach();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+}  // namespace
+}  // namespace tavin::test
