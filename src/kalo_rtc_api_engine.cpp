@@ -4,9 +4,11 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "impl/IMediaEngine_Wrapper.h"
 #include "impl/ITavinRtcEngineEx_wrapper.h"
 #include "impl/ITavinRtcEngine_wrapper.h"
 #include "kalo_api_tables.h"
+#include "rendering/kalo_rtc_rendering_impl.h"
 
 namespace tavin::kalo::rtc {
 namespace {
@@ -55,19 +57,25 @@ KaloRtcApiEngineImpl::KaloRtcApiEngineImpl(IRtcEngine* engine) {
   KALO_LOG_DEBUG("KaloRtcApiEngineImpl::KaloRtcApiEngineImpl");
   const auto rtc_engine = std::make_shared<IRtcEngineWrapper>(engine);
   engine = rtc_engine->rtc_engine();
+  rendering_ = std::make_shared<KaloRtcRenderingImpl>(engine);
+  const auto media_engine = std::make_shared<IMediaEngineWrapper>(engine);
+  rtc_engine->SetMediaEngineAndRendering(media_engine, rendering_);
   const auto rtc_engine_ex = std::make_shared<IRtcEngineExWrapper>(engine);
+  rtc_engine_ex->SetRendering(rendering_);
 
   modules_ = {
       {"RtcEngine", rtc_engine},
+      {"MediaEngine", media_engine},
       {"RtcEngineEx", rtc_engine_ex},
   };
 }
 
 KaloRtcApiEngineImpl::~KaloRtcApiEngineImpl() {
-  // Every other module holds objects of the SDK engine, which "RtcEngine" may release.
+  // The other modules and the rendering hold objects of the engine that "RtcEngine" may release.
   for (auto module = modules_.begin() + 1; module != modules_.end(); ++module) {
     module->second.reset();
   }
+  rendering_->Detach();
   KALO_LOG_DEBUG("KaloRtcApiEngineImpl::~KaloRtcApiEngineImpl");
   modules_.clear();
 }

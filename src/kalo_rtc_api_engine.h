@@ -26,6 +26,8 @@ class IAppLifeCycleObserver {
 
 namespace rtc {
 
+class KaloRtcRenderingImpl;
+
 // Owns the modules and carries each call to one of them. It has no lock: the set of modules is
 // fixed, and each serializes its own calls.
 class KaloRtcApiEngineImpl final : public IApiEngineBase, public IAppLifeCycleObserver {
@@ -37,11 +39,15 @@ class KaloRtcApiEngineImpl final : public IApiEngineBase, public IAppLifeCycleOb
   int CallKaloApi(ApiCallRecord* record) override;
   void OnApplicationWillTerminate() override;
 
+  KaloRtcRenderingImpl* rendering() const { return rendering_.get(); }
+
  private:
   int Dispatch(ApiCallRecord& record);
   KaloWrapper* FindModule(std::string_view api_name) const;
   int CopyBack(const std::string& text, int code, ApiCallRecord& record);
 
+  // Goes last: a first-frame handler may still be fetching a frame while "RtcEngine" goes.
+  std::shared_ptr<KaloRtcRenderingImpl> rendering_;
   // "RtcEngine" comes first.
   std::vector<std::pair<std::string_view, std::shared_ptr<KaloWrapper>>> modules_;
   std::vector<char> result_buffer_;

@@ -18,7 +18,15 @@
 #endif
 
 #ifdef __cplusplus
+namespace tavin {
+namespace kalo {
+class KaloRtcRendering; /* see kalo_rendering.h */
+}
+}  // namespace tavin
+typedef tavin::kalo::KaloRtcRendering* KaloRenderingHandle;
 extern "C" {
+#else
+typedef struct KaloRtcRendering* KaloRenderingHandle;
 #endif
 
 /* What CallKaloApi returns. KALO_OK says that the call was carried out, not that the SDK agreed:
@@ -103,6 +111,88 @@ KALO_API KaloEventHandlerHandle CreateKaloEventHandler(const EventHandlerCallbac
 /* Destroys a handler; null is ignored. Kalo does not track where it is registered: unregister it
  * everywhere, or destroy the engine, first. */
 KALO_API void DestroyKaloEventHandler(KaloEventHandlerHandle handler);
+
+/* Names one video stream. Keys that differ only in `mode` name the same stream. */
+typedef struct KaloRtcVideoFrameConfig {
+  int32_t type;      /* the source: 0 camera, 5 media player, 9 remote user, 10 transcoded, ... */
+  int32_t format;    /* the pixel format; frames of any other are dropped */
+  uint32_t uid;      /* the remote user's or the media player's id; otherwise 0 */
+  char channel[512]; /* the channel id, NUL-terminated; only remote frames are matched by it */
+  int32_t mode;      /* a KaloDelegateMode; the cache ignores it */
+  uint32_t position; /* a mask of the points in the SDK's pipeline at which frames are wanted */
+} KaloRtcVideoFrameConfig;
+
+/* What adding a delegate does to those that the stream has. Unlisted values add. */
+enum KaloDelegateMode {
+  KALO_DELEGATE_REPLACE = 0,
+  KALO_DELEGATE_ADD = 1,
+  KALO_DELEGATE_REFUSE = 2
+};
+
+/* A key to start from, {0, 1, 0, "", 0, 6}: the camera in three planes. */
+KALO_API extern const KaloRtcVideoFrameConfig EmptyKaloRtcVideoFrameConfig;
+
+/* A frame as GetVideoFrameCache fills it. The record and its buffers are the host's. A buffer that
+ * is not null must hold this many bytes, with halves rounded down:
+ *
+ *   format          yBuffer             uBuffer               vBuffer               alphaBuffer
+ *   1 (I420)        yStride * height    uStride * height / 2  vStride * height / 2  width * height
+ *   4 (4 B a pixel) width * height * 4  0                     0                     width * height
+ *
+ * Of other formats no pixels are copied. A plane that the frame lacks leaves its buffer as it is,
+ * except that a missing alpha plane comes as 0xFF throughout. */
+typedef struct CachedVideoFrame {
+  int32_t type; /* the pixel format */
+  int32_t width;
+  int32_t height;
+  int32_t yStride;
+  int32_t uStride;
+  int32_t vStride;
+  uint8_t* yBuffer;
+  uint8_t* uBuffer;
+  uint8_t* vBuffer;
+  int32_t rotation;
+  int64_t renderTimeMs;
+  int32_t avsync_type;
+  uint8_t* metadata_buffer;
+  /* In: the bytes that metadata_buffer holds. Out, with a new frame: the bytes copied, which is 0
+   * for metadata that does not fit. So set it again before each call. */
+  int32_t metadata_size;
+  float matrix[16]; /* zeros unless the frame is a texture */
+  uint8_t* alphaBuffer;
+} CachedVideoFrame;
+
+/* What GetVideoFrameCache returns. */
+enum KaloCacheCode {
+  KALO_CACHE_OK = 0,      /* *is_new says whether a frame was copied */
+  KALO_CACHE_RESIZED = 1, /* only width, height and the strides were written: resize, call again */
+  KALO_CACHE_EMPTY = 2    /* no frame yet, no such cache key or a null argument; nothing written */
+};
+
+/* Creates a handle to the rendering of `engine`, which the host owns until it frees it. All handles
+ * of one engine share its keys, and none may be used once the engine is destroyed. With a null
+ * `engine` the handle never has a frame. Returns null only when memory runs out. */
+KALO_API KaloRenderingHandle CreateKaloRtcRendering(KaloEngineHandle engine);
+
+/* Frees a handle, before or after its engine; null is ignored. Its keys stay with the engine. */
+KALO_API void FreeKaloRtcRendering(KaloRenderingHandle rendering);
+
+/* Starts keeping the newest frame of a stream, from any thread. `key` is copied; one that is null
+ * or in use changes nothing. Frames flow once the SDK engine is initialized, in the format and from
+ * the positions of the oldest key in use. */
+KALO_API void AddVideoFrameCacheKey(KaloRenderingHandle rendering,
+                                    const KaloRtcVideoFrameConfig* key);
+
+/* Drops a stream's cached frame, or its delegates, from any thread. A null key is ignored. */
+KALO_API void RemoveVideoFrameCacheKey(KaloRenderingHandle rendering,
+                                       const KaloRtcVideoFrameConfig* key);
+
+/* Copies a stream's newest frame into `frame` if it has not been fetched yet and the record's
+ * width, height and strides are the frame's. Returns a KaloCacheCode. Any thread may call; frames
+ * of all streams wait meanwhile. The call after the first copy raises the stream's first-frame
+ * event. */
+KALO_API int GetVideoFrameCache(KaloRenderingHandle rendering, const KaloRtcVideoFrameConfig* key,
+                                CachedVideoFrame* frame, bool* is_new);
 
 enum KaloLogLevel {
   KALO_LOG_LEVEL_DEBUG = 1,

@@ -27,7 +27,9 @@ int SetHighPriorityUserList(IRtcEngineEx& engine, Json& params, Json& output) {
 }  // namespace
 
 int IRtcEngineExWrapper::LeftChannel(int code, Text channel_id) {
-  if (code == 0) FirstFrameTimeRecorder::Instance().RemoveChannel(channel_id);
+  if (code != 0) return code;
+  FirstFrameTimeRecorder::Instance().RemoveChannel(channel_id);
+  ResetRemoteFirstFrames(rendering_);
   return code;
 }
 
@@ -44,7 +46,10 @@ void IRtcEngineExWrapper::RegisterCustomApis() {
   Bind(
       "RtcEngineEx_leaveChannelEx_c81e1a4",
       [this](IRtcEngineEx& engine, Connection connection) {
-        return LeftChannel(engine.leaveChannelEx(connection), connection.channelId);
+        const int code = engine.leaveChannelEx(connection);
+        // Unlike the other leaves, this one resets the streams even when the SDK refuses.
+        if (code != 0) ResetRemoteFirstFrames(rendering_);
+        return LeftChannel(code, connection.channelId);
       },
       "connection");
   Handle("RtcEngineEx_leaveChannelEx_b03ee9a",

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "impl/gen/ITavinRtcEngineEx_wrapper_gen.h"
 #include "kalo_sdk_object.h"
 
 namespace tavin::kalo::rtc {
+
+class KaloRtcRenderingImpl;
 
 // The "RtcEngineEx" module: the calls that name their channel by a connection.
 class IRtcEngineExWrapper final : public tavin_rtc_IRtcEngineExWrapperGen {
@@ -11,6 +15,10 @@ class IRtcEngineExWrapper final : public tavin_rtc_IRtcEngineExWrapperGen {
   explicit IRtcEngineExWrapper(IRtcEngine* engine)
       : rtc_engine_(static_cast<IRtcEngineEx*>(engine)) {
     RegisterCustomApis();
+  }
+
+  void SetRendering(const std::weak_ptr<KaloRtcRenderingImpl>& rendering) {
+    rendering_ = rendering;
   }
 
   IRtcEngineEx* GetSdkObject(int*, int* return_code) override {
@@ -22,6 +30,7 @@ class IRtcEngineExWrapper final : public tavin_rtc_IRtcEngineExWrapperGen {
   int LeftChannel(int code, const char* channel_id);
 
   IRtcEngineEx* const rtc_engine_;
+  std::weak_ptr<KaloRtcRenderingImpl> rendering_;
 };
 
 }  // namespace tavin::kalo::rtc

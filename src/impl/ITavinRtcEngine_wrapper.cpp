@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "impl/IMediaEngine_Wrapper.h"
 #include "impl/engine_handlers.h"
 #include "kalo_base.h"
 
@@ -106,6 +107,8 @@ IRtcEngineWrapper::IRtcEngineWrapper(IRtcEngine* engine)
 }
 
 IRtcEngineWrapper::~IRtcEngineWrapper() {
+  if (const auto rendering = rendering_.lock())
+    rendering->RegisterVideoFrameRendererObserver(nullptr);
   FirstFrameTimeRecorder::Instance().Clear();
   if (owned_) {
     IRtcEngine::release(/*sync=*/true);
@@ -113,7 +116,31 @@ IRtcEngineWrapper::~IRtcEngineWrapper() {
   } else {
     DetachFromSharedEngine();
   }
+  first_frame_worker_.reset();
   KALO_LOG_DEBUG("IRtcEngineWrapper::~IRtcEngineWrapper");
+}
+
+void IRtcEngineWrapper::SetMediaEngineAndRendering(std::weak_ptr<IMediaEngineWrapper> media_engine,
+                                                   std::weak_ptr<KaloRtcRenderingImpl> rendering) {
+  media_engine_ = std::move(media_engine);
+  rendering_ = std::move(rendering);
+}
+
+// The rendering holds its locks here, so the host hears of the frame from the worker.
+void IRtcEngineWrapper::OnFirstVideoFrame(const KaloRtcVideoFrameConfig* key, int width,
+                                          int height) {
+  const VideoSourceType source = SourceOf(*key);
+  const auto timing = FirstFrameTimeRecorder::Instance().TimingOf(ChannelOf(*key), source);
+  const int elapsed = static_cast<int>(timing.elapsed_ms);
+  if (source == VideoSourceType::kRemote) {
+    first_frame_worker_->Post([=, this, channel = std::string(ChannelOf(*key)), uid = key->uid] {
+      event_handler_.onFirstRemoteVideoFrame({channel.c_str(), timing.local_uid}, uid, width,
+                                             height, elapsed);
+    });
+  } else {
+    first_frame_worker_->Post(
+        [=, this] { event_handler_.onFirstLocalVideoFrame(source, width, height, elapsed); });
+  }
 }
 
 void IRtcEngineWrapper::DetachFromSharedEngine() {
@@ -151,6 +178,7 @@ void IRtcEngineWrapper::RegisterCustomApis() {
   RegisterBufferAndListApis();
   RegisterQueryApis();
   RegisterSettingsApis();
+  RegisterAudioFormatApis();
 
   Unsupported("RtcEngine_setExternalMediaProjection_f337cbf");
   Refuse("RtcEngine_queryCameraFocalLengthCapability_2dee6af");
@@ -172,11 +200,17 @@ int IRtcEngineWrapper::Initialize(IRtcEngine& engine, EngineInitSettings setting
   const int code = engine.initialize(settings);
   // The host may have initialized a shared engine already, with a handler of its own.
   if (!owned_) engine.registerEventHandler(&event_handler_);
+  if (const auto rendering = rendering_.lock(); rendering && code == 0) {
+    rendering->Initialize();
+    rendering->RegisterVideoFrameRendererObserver(this);
+  }
   return code;
 }
 
 int IRtcEngineWrapper::LeftAllChannels(int code) {
-  if (code == 0) FirstFrameTimeRecorder::Instance().ClearChannels();
+  if (code != 0) return code;
+  FirstFrameTimeRecorder::Instance().ClearChannels();
+  ResetRemoteFirstFrames(rendering_);
   return code;
 }
 
@@ -438,18 +472,42 @@ void IRtcEngineWrapper::RegisterSettingsApis() {
         return code;
       },
       "level");
+}
 
-  Bind("RtcEngine_setRecordingAudioFrameParameters_bd46d1d",
-       &IRtcEngine::setRecordingAudioFrameParameters, "sampleRate", "channel", "mode",
-       "samplesPerCall");
-  Bind("RtcEngine_setPlaybackAudioFrameParameters_bd46d1d",
-       &IRtcEngine::setPlaybackAudioFrameParameters, "sampleRate", "channel", "mode",
-       "samplesPerCall");
-  Bind("RtcEngine_setMixedAudioFrameParameters_ee7e270", &IRtcEngine::setMixedAudioFrameParameters,
-       "sampleRate", "channel", "samplesPerCall");
-  Bind("RtcEngine_setEarMonitoringAudioFrameParameters_bd46d1d",
-       &IRtcEngine::setEarMonitoringAudioFrameParameters, "sampleRate", "channel", "mode",
-       "samplesPerCall");
+// The SDK also asks the audio-frame observer for these formats, and must get the same answers.
+void IRtcEngineWrapper::RegisterAudioFormatApis() {
+  using Media = IMediaEngineWrapper;
+  using Forwarder = void (Media::*)(const AudioCallbackFormat&);
+  const auto mirror = [this](int code, Forwarder forward, const AudioCallbackFormat& format) {
+    if (const auto media = media_engine_.lock(); media && code == 0) (*media.*forward)(format);
+    return code;
+  };
+  const auto bind = [&](RowName name, int (IRtcEngine::*set)(int, int, int, int),
+                        Forwarder forward) {
+    Bind(
+        name,
+        [=](IRtcEngine& engine, int rate, int channels, int mode, int samples) {
+          return mirror((engine.*set)(rate, channels, mode, samples), forward,
+                        {rate, channels, static_cast<RawAudioMode>(mode), samples});
+        },
+        "sampleRate", "channel", "mode", "samplesPerCall");
+  };
+
+  bind("RtcEngine_setRecordingAudioFrameParameters_bd46d1d",
+       &IRtcEngine::setRecordingAudioFrameParameters, &Media::SetRecordingAudioFrameParameters);
+  bind("RtcEngine_setPlaybackAudioFrameParameters_bd46d1d",
+       &IRtcEngine::setPlaybackAudioFrameParameters, &Media::SetPlaybackAudioFrameParameters);
+  bind("RtcEngine_setEarMonitoringAudioFrameParameters_bd46d1d",
+       &IRtcEngine::setEarMonitoringAudioFrameParameters,
+       &Media::SetEarMonitoringAudioFrameParameters);
+  Bind(
+      "RtcEngine_setMixedAudioFrameParameters_ee7e270",
+      [=](IRtcEngine& engine, int rate, int channels, int samples) {
+        return mirror(engine.setMixedAudioFrameParameters(rate, channels, samples),
+                      &Media::SetMixedAudioFrameParameters,
+                      {rate, channels, RawAudioMode{}, samples});
+      },
+      "sampleRate", "channel", "samplesPerCall");
 }
 
 }  // namespace tavin::kalo::rtc

@@ -1,11 +1,13 @@
 // What the hand-written handlers of "RtcEngine" and "RtcEngineEx" have in common.
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include "impl/first_frame_time_recorder.h"
 #include "kalo_common.h"
+#include "rendering/kalo_rtc_rendering_impl.h"
 
 namespace tavin::kalo::rtc {
 
@@ -13,6 +15,11 @@ namespace tavin::kalo::rtc {
 inline int Joined(int code, const char* channel_id, uid_t uid) {
   if (code == 0) FirstFrameTimeRecorder::Instance().RecordJoin(channel_id, uid);
   return code;
+}
+
+// After a leave, the next frame of each remote stream counts as its first again.
+inline void ResetRemoteFirstFrames(const std::weak_ptr<KaloRtcRenderingImpl>& link) {
+  if (const auto rendering = link.lock()) rendering->ResetRemoteFirstFrameFlags();
 }
 
 // As many ids of "uidList" as `count_key` says. With a count of 0 the list is not needed.

@@ -1,0 +1,72 @@
+#include "impl/IMediaEngine_Wrapper.h"
+
+namespace tavin::kalo::rtc {
+namespace {
+
+int TakeBack(KaloObserverBase& observer, IMediaEngine* media, auto hand_over) {
+  return observer.DetachFromSdk([&] { return (media->*hand_over)(nullptr); });
+}
+
+}  // namespace
+
+IMediaEngineWrapper::~IMediaEngineWrapper() {
+  IMediaEngine* const media = media_engine_.held();
+  if (!media) return;
+  TakeBack(audio_frame_observer_, media, &IMediaEngine::registerAudioFrameObserver);
+  TakeBack(video_frame_observer_, media, &IMediaEngine::registerVideoFrameObserver);
+  TakeBack(video_encoded_frame_observer_, media, &IMediaEngine::registerVideoEncodedFrameObserver);
+  TakeBack(face_info_observer_, media, &IMediaEngine::registerFaceInfoObserver);
+}
+
+template <class Observer, class Interface>
+void IMediaEngineWrapper::BindObserver(RowName register_name, RowName unregister_name,
+                                       Observer& observer,
+                                       int (IMediaEngine::*hand_over)(Interface*),
+                                       std::function<void(Json&)> configure) {
+  Handle(register_name, [=, &observer](IMediaEngine& media, Json& params, Json& output) {
+    observer.AddEventHandler(EventParam(params));
+    if (configure) configure(params);
+    return Answer(output, observer.AttachToSdk([&] { return (media.*hand_over)(&observer); }));
+  });
+  // Unlike the engine's observers, these drop the handler whatever the SDK answers.
+  Handle(unregister_name, [=, &observer](IMediaEngine& media, Json& params, Json& output) {
+    const int code = TakeBack(observer, &media, hand_over);
+    observer.RemoveEventHandler(EventParam(params));
+    return Answer(output, code);
+  });
+}
+
+void IMediaEngineWrapper::RegisterCustomApis() {
+  BindObserver("MediaEngine_registerAudioFrameObserver_d873a64",
+               "MediaEngine_unregisterAudioFrameObserver", audio_frame_observer_,
+               &IMediaEngine::registerAudioFrameObserver,
+               [&observer = audio_frame_observer_](Json& params) {
+                 observer.SetFramePositionMask(
+                     ReadMember(params, "position", observer.GetFramePositionMask()));
+               });
+  BindObserver("MediaEngine_registerVideoFrameObserver_2cc0ef1",
+               "MediaEngine_unregisterVideoFrameObserver", video_frame_observer_,
+               &IMediaEngine::registerVideoFrameObserver,
+               [&observer = video_frame_observer_](Json& params) {
+                 observer.position = ReadMember(params, "position", observer.position.load());
+                 observer.formatPreference =
+                     ReadMember(params, "formatPreference", observer.formatPreference.load());
+               });
+  BindObserver("MediaEngine_registerVideoEncodedFrameObserver_d45d579",
+               "MediaEngine_unregisterVideoEncodedFrameObserver", video_encoded_frame_observer_,
+               &IMediaEngine::registerVideoEncodedFrameObserver);
+  BindObserver("MediaEngine_registerFaceInfoObserver_0303ed6",
+               "MediaEngine_unregisterFaceInfoObserver", face_info_observer_,
+               &IMediaEngine::registerFaceInfoObserver);
+
+  Bind("MediaEngine_pullAudioFrame_2c74a9c", &IMediaEngine::pullAudioFrame, InOut("frame"));
+  Bind("MediaEngine_pushEncodedVideoImage_e71452b", &IMediaEngine::pushEncodedVideoImage,
+       "imageBuffer", "length", "videoEncodedFrameInfo", Default("videoTrackId", 0));
+
+  // Renderers are the rendering's affair, and the media engine is held until this module goes.
+  Refuse("MediaEngine_addVideoFrameRenderer_2cc0ef1");
+  Refuse("MediaEngine_removeVideoFrameRenderer_2cc0ef1");
+  Refuse("MediaEngine_release");
+}
+
+}  // namespace tavin::kalo::rtc
