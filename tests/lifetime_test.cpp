@@ -46,6 +46,17 @@ KaloEngineHandle JoinedEngine(const Library& library) {
   call("RtcEngine_initialize_0320339", R"({"context":{}})");
   call("RtcEngine_joinChannel_f097389", R"({"channelId":"room","uid":1})");
   call("RtcEngine_startPreview", "");
+
+  // The fetch after the first copy starts the first-frame worker.
+  const KaloRenderingHandle rendering = library.KALO_EXPORT(CreateKaloRtcRendering)(engine);
+  const auto* camera = library.KALO_EXPORT(EmptyKaloRtcVideoFrameConfig);
+  const auto fetch = library.KALO_EXPORT(GetVideoFrameCache);
+  library.KALO_EXPORT(AddVideoFrameCacheKey)(rendering, camera);
+  CachedVideoFrame frame{};
+  bool is_new = false;
+  while (fetch(rendering, camera, &frame, &is_new) != KALO_CACHE_OK) std::this_thread::yield();
+  fetch(rendering, camera, &frame, &is_new);
+  library.KALO_EXPORT(FreeKaloRtcRendering)(rendering);
   return engine;
 }
 
