@@ -7,6 +7,7 @@
 #include <string.h>
 #include <time.h>
 
+#include "bmp.h"
 #include "kalo/kalo.h"
 
 static KaloEngineHandle engine;
@@ -61,6 +62,44 @@ static const char* Call(const char* name, const char* params, void* buffer) {
   return record.result;
 }
 
+/* Gives `frame` buffers for the sizes that the cache wrote into it. */
+static void FitBuffers(CachedVideoFrame* frame) {
+  const int y_size = frame->yStride * frame->height;
+  const int u_size = frame->uStride * frame->height / 2;
+  const int v_size = frame->vStride * frame->height / 2;
+  frame->yBuffer = realloc(frame->yBuffer, y_size + u_size + v_size);
+  if (!frame->yBuffer) Fail("memory for a frame");
+  frame->uBuffer = frame->yBuffer + y_size;
+  frame->vBuffer = frame->uBuffer + u_size;
+}
+
+static void SavePreview(void) {
+  puts("\nFetching the camera's preview through the frame cache");
+  const KaloRenderingHandle rendering = CreateKaloRtcRendering(engine);
+  const KaloRtcVideoFrameConfig* const camera = &EmptyKaloRtcVideoFrameConfig;
+  AddVideoFrameCacheKey(rendering, camera);
+  Call("RtcEngine_startPreview", "{}", NULL);
+
+  /* Two frames: coming back for the second raises the first-frame event. */
+  CachedVideoFrame frame = {0};
+  for (int fetched = 0, steps = 0; fetched < 2; Pause(&steps, "a preview frame")) {
+    bool is_new = false;
+    if (GetVideoFrameCache(rendering, camera, &frame, &is_new) == KALO_CACHE_RESIZED) {
+      printf("  cache asks for buffers of %d x %d\n", frame.width, frame.height);
+      FitBuffers(&frame);
+    }
+    if (is_new) ++fetched;
+  }
+  Await("onFirstLocalVideoFrame");
+  if (!SaveBmp("preview.bmp", &frame)) Fail("saving preview.bmp");
+  puts("  saved preview.bmp");
+
+  Call("RtcEngine_stopPreview", "{}", NULL);
+  RemoveVideoFrameCacheKey(rendering, camera);
+  FreeKaloRtcRendering(rendering);
+  free(frame.yBuffer);
+}
+
 static void JoinAndLeave(void) {
   puts("\nJoining a channel, meeting someone there and leaving");
   Call("RtcEngine_joinChannel_f097389", "{\"channelId\":\"lobby\",\"uid\":7}", NULL);
@@ -80,6 +119,7 @@ int main(void) {
   Call("RtcEngine_initialize_0320339",
        "{\"context\":{\"appId\":\"demo\",\"logConfig\":{\"level\":2}}}", NULL);
 
+  SavePreview();
   JoinAndLeave();
 
   DestroyKaloApiEngine(engine);
