@@ -42,10 +42,12 @@ Json ParseParams(std::string_view text) {
 
 void LogParams(std::string_view name, const char* json_text, std::string_view params) {
   if (!KaloLogger::IsEnabled(KALO_LOG_LEVEL_INFO)) return;
-  // A text whose length the host left at 0 is no params, but it can still hold credentials.
-  std::string_view text = params.empty() && json_text ? json_text : params;
+  std::string_view text = json_text ? json_text : "";
   std::string masked;
-  if (HasCredentials(name)) text = masked = MaskCredentials(name, std::string(text));
+  if (HasCredentials(name)) {
+    // A text whose length the host left at 0 is no params, but it can still hold credentials.
+    text = masked = MaskCredentials(name, std::string(params.empty() ? text : params));
+  }
   KALO_LOG_INFO("api name {} params \"{}\"", name, text);
 }
 
