@@ -3,7 +3,11 @@
 #include <cstdio>
 #include <mutex>
 
+#include "music_content_center.h"
 #include "plain_engine.h"
+#include "player.h"
+#include "recorder.h"
+#include "roster.h"
 #include "worker.h"
 
 namespace tavin::standin {
@@ -103,15 +107,23 @@ class Engine final : public PlainEngine {
     return NOTE(level, line);
   }
 
-  SdkRefPtr<IMediaPlayer> createMediaPlayer() override { return {}; }
-  int destroyMediaPlayer(SdkRefPtr<IMediaPlayer>) override { return NOTE(); }
+  SdkRefPtr<IMediaPlayer> createMediaPlayer() override { return players_.Create(NOTE()); }
+  int destroyMediaPlayer(SdkRefPtr<IMediaPlayer> player) override {
+    return players_.Destroy(NOTE(players_.LabelOf(*player)), *player);
+  }
 
-  SdkRefPtr<IMediaRecorder> createMediaRecorder(const RecordedStreamRef&) override { return {}; }
-  int destroyMediaRecorder(SdkRefPtr<IMediaRecorder>) override { return NOTE(); }
+  SdkRefPtr<IMediaRecorder> createMediaRecorder(const RecordedStreamRef& info) override {
+    return recorders_.Create(NOTE(info));
+  }
+  int destroyMediaRecorder(SdkRefPtr<IMediaRecorder> recorder) override {
+    return recorders_.Destroy(NOTE(recorders_.LabelOf(*recorder)), *recorder);
+  }
 
  private:
   void* HandOut(InterfaceId id) {
     switch (id) {
+      case InterfaceId::kMusicContentCenter:
+        return center_.Query();
       default:
         return nullptr;
     }
@@ -146,6 +158,10 @@ class Engine final : public PlainEngine {
   }
 
   ChannelConnection Connection() const { return {channel_.c_str(), uid_}; }
+
+  Roster<Player> players_;
+  Roster<Recorder> recorders_;
+  MusicContentCenter center_{players_};
 
   // Only the worker touches these.
   std::string channel_;
