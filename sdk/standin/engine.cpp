@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "media_engine.h"
 #include "music_content_center.h"
 #include "plain_engine.h"
 #include "player.h"
@@ -85,10 +86,10 @@ class Engine final : public PlainEngine {
   int leaveChannel() override { return Leave(NOTE()); }
   int leaveChannel(const ChannelExitSettings& options) override { return Leave(NOTE(options)); }
 
-  int startPreview() override { return NOTE(); }
-  int startPreview(VideoSourceType sourceType) override { return NOTE(sourceType); }
-  int stopPreview() override { return NOTE(); }
-  int stopPreview(VideoSourceType sourceType) override { return NOTE(sourceType); }
+  int startPreview() override { return StartPreview(NOTE()); }
+  int startPreview(VideoSourceType sourceType) override { return StartPreview(NOTE(sourceType)); }
+  int stopPreview() override { return StopPreview(NOTE()); }
+  int stopPreview(VideoSourceType sourceType) override { return StopPreview(NOTE(sourceType)); }
 
   int queryCodecCapability(CodecSupportEntry* codecInfo, int& size) override {
     return NOTE(size).Fill(Elements(codecInfo, size), size);
@@ -124,6 +125,8 @@ class Engine final : public PlainEngine {
     switch (id) {
       case InterfaceId::kMusicContentCenter:
         return center_.Query();
+      case InterfaceId::kMediaEngine:
+        return media_.HandOut();
       default:
         return nullptr;
     }
@@ -157,11 +160,22 @@ class Engine final : public PlainEngine {
     return reply;
   }
 
+  int StartPreview(const Reply& reply) {
+    if (reply.accepted()) media_.StartPreview();
+    return reply;
+  }
+
+  int StopPreview(const Reply& reply) {
+    if (reply.accepted()) media_.StopPreview();
+    return reply;
+  }
+
   ChannelConnection Connection() const { return {channel_.c_str(), uid_}; }
 
   Roster<Player> players_;
   Roster<Recorder> recorders_;
   MusicContentCenter center_{players_};
+  MediaEngine media_;
 
   // Only the worker touches these.
   std::string channel_;
