@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <mutex>
 
+#include "device_managers.h"
 #include "media_engine.h"
 #include "music_content_center.h"
 #include "plain_engine.h"
 #include "player.h"
 #include "recorder.h"
 #include "roster.h"
+#include "spatial_engine.h"
+#include "transcoder.h"
 #include "worker.h"
 
 namespace tavin::standin {
@@ -126,7 +129,15 @@ class Engine final : public PlainEngine {
       case InterfaceId::kMusicContentCenter:
         return center_.Query();
       case InterfaceId::kMediaEngine:
-        return media_.HandOut();
+        return media_.Query();
+      case InterfaceId::kAudioDeviceManager:
+        return audio_devices_.Query();
+      case InterfaceId::kVideoDeviceManager:
+        return video_devices_.Query();
+      case InterfaceId::kLocalSpatialAudioEngine:
+        return spatial_.get();
+      case InterfaceId::kH265Transcoder:
+        return transcoder_.get();
       default:
         return nullptr;
     }
@@ -176,6 +187,11 @@ class Engine final : public PlainEngine {
   Roster<Recorder> recorders_;
   MusicContentCenter center_{players_};
   MediaEngine media_;
+  AudioDeviceManager audio_devices_;
+  VideoDeviceManager video_devices_;
+  // A query of these two carries no reference: the engine's own keeps them until it goes.
+  const SdkRefPtr<ILocalSpatialAudioEngine> spatial_{new SpatialEngine};
+  const SdkRefPtr<IH265Transcoder> transcoder_{new Transcoder};
 
   // Only the worker touches these.
   std::string channel_;

@@ -7,22 +7,12 @@
 
 namespace tavin::standin {
 
-class MusicContentCenter final : public rtc::IMusicContentCenter, public Object {
+class MusicContentCenter final : public Queried<rtc::IMusicContentCenter> {
   using EventHandler = rtc::IMusicContentCenterEventHandler;
 
  public:
   // Music players take their ids from the engine's `players`.
-  explicit MusicContentCenter(Roster<Player>& players) : Object("center"), players_(players) {}
-
-  // The answer to one query, which counts as live until its release.
-  rtc::IMusicContentCenter* Query() {
-    CountLive(+1);
-    return this;
-  }
-  void release() override {
-    NOTE();
-    CountLive(-1);
-  }
+  explicit MusicContentCenter(Roster<Player>& players) : Queried("center"), players_(players) {}
 
   int initialize(const CatalogServiceSettings& configuration) override {
     return Replace(NOTE(configuration), configuration.eventHandler);
