@@ -61,6 +61,24 @@ static const char* Call(const char* name, const char* params, void* buffer) {
   return record.result;
 }
 
+/* Prints each "deviceName" of a device list. A real host would use a JSON parser. */
+static void PrintDevices(const char* kind, const char* api_name) {
+  static const char key[] = "\"deviceName\":\"";
+  ApiCallRecord record = {.name = api_name};
+  if (CallKaloApi(engine, &record) != KALO_OK) Fail(api_name);
+  for (const char* at = record.result; (at = strstr(at, key));) {
+    at += strlen(key);
+    printf("  %-9s %.*s\n", kind, (int)strcspn(at, "\""), at);
+  }
+}
+
+static void ListDevices(void) {
+  puts("\nListing the devices");
+  PrintDevices("video", "VideoDeviceManager_enumerateVideoDevices");
+  PrintDevices("playback", "AudioDeviceManager_enumeratePlaybackDevices");
+  PrintDevices("recording", "AudioDeviceManager_enumerateRecordingDevices");
+}
+
 static void JoinAndLeave(void) {
   puts("\nJoining a channel, meeting someone there and leaving");
   Call("RtcEngine_joinChannel_f097389", "{\"channelId\":\"lobby\",\"uid\":7}", NULL);
@@ -80,6 +98,7 @@ int main(void) {
   Call("RtcEngine_initialize_0320339",
        "{\"context\":{\"appId\":\"demo\",\"logConfig\":{\"level\":2}}}", NULL);
 
+  ListDevices();
   JoinAndLeave();
 
   DestroyKaloApiEngine(engine);

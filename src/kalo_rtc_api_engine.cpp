@@ -4,8 +4,13 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "impl/IAudioDeviceManager_wrapper.h"
+#include "impl/ITavinH265Transcoder_wrapper.h"
+#include "impl/ITavinMusicContentCenter_wrapper.h"
 #include "impl/ITavinRtcEngineEx_wrapper.h"
 #include "impl/ITavinRtcEngine_wrapper.h"
+#include "impl/ITavinSpatialAudio_wrapper.h"
+#include "impl/IVideoDeviceManager_wrapper.h"
 #include "kalo_api_tables.h"
 
 namespace tavin::kalo::rtc {
@@ -62,6 +67,11 @@ KaloRtcApiEngineImpl::KaloRtcApiEngineImpl(IRtcEngine* engine) {
   modules_ = {
       {"RtcEngine", rtc_engine},
       {"RtcEngineEx", rtc_engine_ex},
+      {"H265Transcoder", std::make_shared<IH265TranscoderWrapper>(engine)},
+      {"VideoDeviceManager", std::make_shared<IVideoDeviceManagerWrapper>(engine)},
+      {"AudioDeviceManager", std::make_shared<IAudioDeviceManagerWrapper>(engine)},
+      {"MusicContentCenter", std::make_shared<IMusicContentCenterWrapper>(engine)},
+      {"LocalSpatialAudioEngine", std::make_shared<ILocalSpatialAudioEngineWrapper>(engine)},
   };
 }
 
