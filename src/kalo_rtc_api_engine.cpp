@@ -4,6 +4,9 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "impl/IMediaPlayerCacheManager_Wrapper.h"
+#include "impl/IMediaPlayer_Manager.h"
+#include "impl/IMediaRecorder_Manager.h"
 #include "impl/ITavinRtcEngineEx_wrapper.h"
 #include "impl/ITavinRtcEngine_wrapper.h"
 #include "kalo_api_tables.h"
@@ -60,6 +63,9 @@ KaloRtcApiEngineImpl::KaloRtcApiEngineImpl(IRtcEngine* engine) {
   modules_ = {
       {"RtcEngine", rtc_engine},
       {"RtcEngineEx", rtc_engine_ex},
+      {"MediaPlayer", std::make_shared<IMediaPlayerManager>(engine)},
+      {"MediaPlayerCacheManager", std::make_shared<IMediaPlayerCacheManagerWrapper>()},
+      {"MediaRecorder", std::make_shared<IMediaRecorderManager>(engine)},
   };
 }
 
