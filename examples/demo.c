@@ -88,6 +88,39 @@ static void JoinAndLeave(void) {
   Await("onLeaveChannel");
 }
 
+/* A source of the host's own. The player's thread waits in each read event for the reply. */
+static void OnRead(EventRecord* event) {
+  static uint32_t bytes_left = 6000;
+  if (strstr(event->name, "onReadData")) {
+    const uint32_t count = bytes_left < event->lengths[0] ? bytes_left : event->lengths[0];
+    memset(event->buffers[0], 0, count);
+    bytes_left -= count;
+    snprintf(event->result, KALO_REPLY_BUFFER_SIZE, "{\"result\":%u}", (unsigned)count);
+  }
+  OnEvent(event);
+}
+
+static void PlayOwnSource(void) {
+  puts("\nPlaying 6000 bytes that the host feeds to a player, until it replies 0");
+  const KaloEventHandlerHandle source = CreateKaloEventHandler(&(EventHandlerCallbacks){OnRead});
+  int id;
+  if (sscanf(Call("RtcEngine_createMediaPlayer", "{}", NULL), "{\"result\":%d", &id) != 1 ||
+      id < 0) {
+    Fail("no player");
+  }
+  char player[32], from_start[48];
+  snprintf(player, sizeof player, "{\"playerId\":%d}", id);
+  snprintf(from_start, sizeof from_start, "{\"playerId\":%d,\"startPos\":0}", id);
+
+  Call("MediaPlayer_registerPlayerSourceObserver_15621d7", player, handler);
+  Call("MediaPlayer_openWithCustomSource_5131151", from_start, source);
+  Await("\"state\":2");
+  Call("MediaPlayer_play", player, NULL);
+  Await("onCompleted");
+  Call("RtcEngine_destroyMediaPlayer_328a49b", player, NULL);
+  DestroyKaloEventHandler(source);
+}
+
 int main(void) {
   InitKaloLogger(NULL, 1024 * 1024, KALO_LOG_LEVEL_WARNING);
   engine = CreateKaloApiEngine(NULL);
@@ -100,6 +133,7 @@ int main(void) {
 
   ListDevices();
   JoinAndLeave();
+  PlayOwnSource();
 
   DestroyKaloApiEngine(engine);
   DestroyKaloEventHandler(handler);

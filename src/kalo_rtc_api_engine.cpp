@@ -5,6 +5,9 @@
 #include <stdexcept>
 
 #include "impl/IAudioDeviceManager_wrapper.h"
+#include "impl/IMediaPlayerCacheManager_Wrapper.h"
+#include "impl/IMediaPlayer_Manager.h"
+#include "impl/IMediaRecorder_Manager.h"
 #include "impl/ITavinH265Transcoder_wrapper.h"
 #include "impl/ITavinMusicContentCenter_wrapper.h"
 #include "impl/ITavinRtcEngineEx_wrapper.h"
@@ -70,6 +73,9 @@ KaloRtcApiEngineImpl::KaloRtcApiEngineImpl(IRtcEngine* engine) {
       {"H265Transcoder", std::make_shared<IH265TranscoderWrapper>(engine)},
       {"VideoDeviceManager", std::make_shared<IVideoDeviceManagerWrapper>(engine)},
       {"AudioDeviceManager", std::make_shared<IAudioDeviceManagerWrapper>(engine)},
+      {"MediaPlayer", std::make_shared<IMediaPlayerManager>(engine)},
+      {"MediaPlayerCacheManager", std::make_shared<IMediaPlayerCacheManagerWrapper>()},
+      {"MediaRecorder", std::make_shared<IMediaRecorderManager>(engine)},
       {"MusicContentCenter", std::make_shared<IMusicContentCenterWrapper>(engine)},
       {"LocalSpatialAudioEngine", std::make_shared<ILocalSpatialAudioEngineWrapper>(engine)},
   };
