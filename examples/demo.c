@@ -62,6 +62,24 @@ static const char* Call(const char* name, const char* params, void* buffer) {
   return record.result;
 }
 
+/* Prints each "deviceName" of a device list. A real host would use a JSON parser. */
+static void PrintDevices(const char* kind, const char* api_name) {
+  static const char key[] = "\"deviceName\":\"";
+  ApiCallRecord record = {.name = api_name};
+  if (CallKaloApi(engine, &record) != KALO_OK) Fail(api_name);
+  for (const char* at = record.result; (at = strstr(at, key));) {
+    at += strlen(key);
+    printf("  %-9s %.*s\n", kind, (int)strcspn(at, "\""), at);
+  }
+}
+
+static void ListDevices(void) {
+  puts("\nListing the devices");
+  PrintDevices("video", "VideoDeviceManager_enumerateVideoDevices");
+  PrintDevices("playback", "AudioDeviceManager_enumeratePlaybackDevices");
+  PrintDevices("recording", "AudioDeviceManager_enumerateRecordingDevices");
+}
+
 /* Gives `frame` buffers for the sizes that the cache wrote into it. */
 static void FitBuffers(CachedVideoFrame* frame) {
   const int y_size = frame->yStride * frame->height;
@@ -109,6 +127,39 @@ static void JoinAndLeave(void) {
   Await("onLeaveChannel");
 }
 
+/* A source of the host's own. The player's thread waits in each read event for the reply. */
+static void OnRead(EventRecord* event) {
+  static uint32_t bytes_left = 6000;
+  if (strstr(event->name, "onReadData")) {
+    const uint32_t count = bytes_left < event->lengths[0] ? bytes_left : event->lengths[0];
+    memset(event->buffers[0], 0, count);
+    bytes_left -= count;
+    snprintf(event->result, KALO_REPLY_BUFFER_SIZE, "{\"result\":%u}", (unsigned)count);
+  }
+  OnEvent(event);
+}
+
+static void PlayOwnSource(void) {
+  puts("\nPlaying 6000 bytes that the host feeds to a player, until it replies 0");
+  const KaloEventHandlerHandle source = CreateKaloEventHandler(&(EventHandlerCallbacks){OnRead});
+  int id;
+  if (sscanf(Call("RtcEngine_createMediaPlayer", "{}", NULL), "{\"result\":%d", &id) != 1 ||
+      id < 0) {
+    Fail("no player");
+  }
+  char player[32], from_start[48];
+  snprintf(player, sizeof player, "{\"playerId\":%d}", id);
+  snprintf(from_start, sizeof from_start, "{\"playerId\":%d,\"startPos\":0}", id);
+
+  Call("MediaPlayer_registerPlayerSourceObserver_15621d7", player, handler);
+  Call("MediaPlayer_openWithCustomSource_5131151", from_start, source);
+  Await("\"state\":2");
+  Call("MediaPlayer_play", player, NULL);
+  Await("onCompleted");
+  Call("RtcEngine_destroyMediaPlayer_328a49b", player, NULL);
+  DestroyKaloEventHandler(source);
+}
+
 int main(void) {
   InitKaloLogger(NULL, 1024 * 1024, KALO_LOG_LEVEL_WARNING);
   engine = CreateKaloApiEngine(NULL);
@@ -119,8 +170,10 @@ int main(void) {
   Call("RtcEngine_initialize_0320339",
        "{\"context\":{\"appId\":\"demo\",\"logConfig\":{\"level\":2}}}", NULL);
 
+  ListDevices();
   SavePreview();
   JoinAndLeave();
+  PlayOwnSource();
 
   DestroyKaloApiEngine(engine);
   DestroyKaloEventHandler(handler);

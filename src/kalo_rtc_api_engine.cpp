@@ -4,9 +4,17 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "impl/IAudioDeviceManager_wrapper.h"
 #include "impl/IMediaEngine_Wrapper.h"
+#include "impl/IMediaPlayerCacheManager_Wrapper.h"
+#include "impl/IMediaPlayer_Manager.h"
+#include "impl/IMediaRecorder_Manager.h"
+#include "impl/ITavinH265Transcoder_wrapper.h"
+#include "impl/ITavinMusicContentCenter_wrapper.h"
 #include "impl/ITavinRtcEngineEx_wrapper.h"
 #include "impl/ITavinRtcEngine_wrapper.h"
+#include "impl/ITavinSpatialAudio_wrapper.h"
+#include "impl/IVideoDeviceManager_wrapper.h"
 #include "kalo_api_tables.h"
 #include "rendering/kalo_rtc_rendering_impl.h"
 
@@ -44,10 +52,12 @@ Json ParseParams(std::string_view text) {
 
 void LogParams(std::string_view name, const char* json_text, std::string_view params) {
   if (!KaloLogger::IsEnabled(KALO_LOG_LEVEL_INFO)) return;
-  // A text whose length the host left at 0 is no params, but it can still hold credentials.
-  std::string_view text = params.empty() && json_text ? json_text : params;
+  std::string_view text = json_text ? json_text : "";
   std::string masked;
-  if (HasCredentials(name)) text = masked = MaskCredentials(name, std::string(text));
+  if (HasCredentials(name)) {
+    // A text whose length the host left at 0 is no params, but it can still hold credentials.
+    text = masked = MaskCredentials(name, std::string(params.empty() ? text : params));
+  }
   KALO_LOG_INFO("api name {} params \"{}\"", name, text);
 }
 
@@ -67,6 +77,14 @@ KaloRtcApiEngineImpl::KaloRtcApiEngineImpl(IRtcEngine* engine) {
       {"RtcEngine", rtc_engine},
       {"MediaEngine", media_engine},
       {"RtcEngineEx", rtc_engine_ex},
+      {"H265Transcoder", std::make_shared<IH265TranscoderWrapper>(engine)},
+      {"VideoDeviceManager", std::make_shared<IVideoDeviceManagerWrapper>(engine)},
+      {"AudioDeviceManager", std::make_shared<IAudioDeviceManagerWrapper>(engine)},
+      {"MediaPlayer", std::make_shared<IMediaPlayerManager>(engine)},
+      {"MediaPlayerCacheManager", std::make_shared<IMediaPlayerCacheManagerWrapper>()},
+      {"MediaRecorder", std::make_shared<IMediaRecorderManager>(engine)},
+      {"MusicContentCenter", std::make_shared<IMusicContentCenterWrapper>(engine)},
+      {"LocalSpatialAudioEngine", std::make_shared<ILocalSpatialAudioEngineWrapper>(engine)},
   };
 }
 

@@ -106,7 +106,7 @@ void Listener::Receive(EventRecord& record) {
   lock.lock();
   events_.push_back({record.name,
                      record.json_text,
-                     {record.buffers, record.buffers + record.num_buffers},
+                     std::vector<void*>(record.buffers, record.buffers + record.num_buffers),
                      {record.lengths, record.lengths + record.num_buffers},
                      record.result != nullptr,
                      std::this_thread::get_id()});

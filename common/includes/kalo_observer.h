@@ -111,6 +111,10 @@ class KaloObserverBase {
   // For an observer that the SDK may go on calling after its owner has gone: cuts it off from the
   // host and keeps it until the library is unloaded.
   static void Abandon(std::unique_ptr<KaloObserverBase> observer);
+  // The same if the SDK holds the observer; any other is freed.
+  static void AbandonIfHeld(std::unique_ptr<KaloObserverBase> observer) {
+    if (observer->GetFlag()) Abandon(std::move(observer));
+  }
 
  protected:
   // Lets a class add its own members to each of its events.

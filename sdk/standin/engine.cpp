@@ -3,8 +3,15 @@
 #include <cstdio>
 #include <mutex>
 
+#include "device_managers.h"
 #include "media_engine.h"
+#include "music_content_center.h"
 #include "plain_engine.h"
+#include "player.h"
+#include "recorder.h"
+#include "roster.h"
+#include "spatial_engine.h"
+#include "transcoder.h"
 #include "worker.h"
 
 namespace tavin::standin {
@@ -104,17 +111,33 @@ class Engine final : public PlainEngine {
     return NOTE(level, line);
   }
 
-  SdkRefPtr<IMediaPlayer> createMediaPlayer() override { return {}; }
-  int destroyMediaPlayer(SdkRefPtr<IMediaPlayer>) override { return NOTE(); }
+  SdkRefPtr<IMediaPlayer> createMediaPlayer() override { return players_.Create(NOTE()); }
+  int destroyMediaPlayer(SdkRefPtr<IMediaPlayer> player) override {
+    return players_.Destroy(NOTE(players_.LabelOf(*player)), *player);
+  }
 
-  SdkRefPtr<IMediaRecorder> createMediaRecorder(const RecordedStreamRef&) override { return {}; }
-  int destroyMediaRecorder(SdkRefPtr<IMediaRecorder>) override { return NOTE(); }
+  SdkRefPtr<IMediaRecorder> createMediaRecorder(const RecordedStreamRef& info) override {
+    return recorders_.Create(NOTE(info));
+  }
+  int destroyMediaRecorder(SdkRefPtr<IMediaRecorder> recorder) override {
+    return recorders_.Destroy(NOTE(recorders_.LabelOf(*recorder)), *recorder);
+  }
 
  private:
   void* HandOut(InterfaceId id) {
     switch (id) {
+      case InterfaceId::kMusicContentCenter:
+        return center_.Query();
       case InterfaceId::kMediaEngine:
-        return media_.HandOut();
+        return media_.Query();
+      case InterfaceId::kAudioDeviceManager:
+        return audio_devices_.Query();
+      case InterfaceId::kVideoDeviceManager:
+        return video_devices_.Query();
+      case InterfaceId::kLocalSpatialAudioEngine:
+        return spatial_.get();
+      case InterfaceId::kH265Transcoder:
+        return transcoder_.get();
       default:
         return nullptr;
     }
@@ -160,7 +183,15 @@ class Engine final : public PlainEngine {
 
   ChannelConnection Connection() const { return {channel_.c_str(), uid_}; }
 
+  Roster<Player> players_;
+  Roster<Recorder> recorders_;
+  MusicContentCenter center_{players_};
   MediaEngine media_;
+  AudioDeviceManager audio_devices_;
+  VideoDeviceManager video_devices_;
+  // A query of these two carries no reference: the engine's own keeps them until it goes.
+  const SdkRefPtr<ILocalSpatialAudioEngine> spatial_{new SpatialEngine};
+  const SdkRefPtr<IH265Transcoder> transcoder_{new Transcoder};
 
   // Only the worker touches these.
   std::string channel_;

@@ -10,20 +10,10 @@ namespace tavin::standin {
 
 // Labelled "media". The attached renderers, which have the same type as the video-frame observer,
 // are fired through the label "renderers".
-class MediaEngine final : public media::IMediaEngine, Object {
+class MediaEngine final : public Queried<media::IMediaEngine> {
  public:
-  MediaEngine() : Object("media") {}
+  MediaEngine() : Queried("media") {}
   ~MediaEngine() override { StopPreview(); }
-
-  // What a query gives. It counts as live until it is released.
-  media::IMediaEngine* HandOut() {
-    CountLive(+1);
-    return this;
-  }
-  void release() override {
-    NOTE();
-    CountLive(-1);
-  }
 
   // While lively, delivers colour bars as the camera's picture to the renderers.
   void StartPreview();

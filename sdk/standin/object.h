@@ -138,6 +138,22 @@ class Object {
   const std::string label_;
 };
 
+// A part of the engine that is handed out by queries. Each counts as live until its release.
+template <class Interface>
+class Queried : public Interface, public Object {
+ public:
+  using Object::Object;
+
+  Interface* Query() {
+    CountLive(+1);
+    return this;
+  }
+  void release() override {
+    NOTE();
+    CountLive(-1);
+  }
+};
+
 // An object that frees itself with its last reference.
 template <class Interface>
 class Counted : public Interface, public Object {

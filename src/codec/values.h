@@ -51,7 +51,7 @@ concept Address = std::is_pointer_v<T> && !std::same_as<T, const char*>;
 // `json`, which may gain storage for them, so it must outlive `value`.
 template <class T>
 void Read(Json& json, T& value) {
-  if constexpr (std::same_as<T, bool> || std::same_as<T, double>) {
+  if constexpr (std::same_as<T, bool> || std::same_as<T, double> || std::same_as<T, std::string>) {
     value = json.get<T>();
   } else if constexpr (std::same_as<T, float>) {
     constexpr double kLimit = std::numeric_limits<float>::max();

@@ -160,7 +160,7 @@ void IRtcEngineWrapper::DetachFromSharedEngine() {
     rtc_engine_->unregisterMediaMetadataObserver(&metadata_observer_, kMetadataType);
   }
   // The SDK gives this one back only when the stream stops, and the stream is the host's.
-  if (cdn_event_handler_->GetFlag()) KaloObserverBase::Abandon(std::move(cdn_event_handler_));
+  KaloObserverBase::AbandonIfHeld(std::move(cdn_event_handler_));
 }
 
 void IRtcEngineWrapper::RegisterCustomApis() {

@@ -1,0 +1,160 @@
+#include "impl/IMediaPlayer_Wrapper.h"
+
+#include <utility>
+
+namespace tavin::kalo::rtc {
+namespace {
+
+// No call takes a provider back, and the SDK may keep it even when it refuses to open.
+auto* HandOver(IMediaPlayerCustomDataProviderWrapper& provider, KaloEventHandler* handler) {
+  provider.AddEventHandler(handler);
+  provider.SetFlag(true);
+  return &provider;
+}
+
+}  // namespace
+
+IMediaPlayerWrapper::IMediaPlayerWrapper(int id, const SdkRefPtr<IMediaPlayer>& player,
+                                         IRtcEngine* engine)
+    : engine_(engine), player_(player) {
+  CreatePlayerObservers(id);
+  RegisterCustomApis();
+}
+
+IMediaPlayerWrapper::IMediaPlayerWrapper(int id, const SdkRefPtr<IMusicPlayer>& player,
+                                         IRtcEngine* engine)
+    : IMediaPlayerWrapper(id, SdkRefPtr<IMediaPlayer>(player), engine) {
+  is_music_player_ = true;
+}
+
+IMediaPlayerWrapper::~IMediaPlayerWrapper() {
+  if (!player_ || DestroyMediaPlayer() == 0) return;
+  KaloObserverBase::AbandonIfHeld(std::move(custom_source_provider_));
+  KaloObserverBase::AbandonIfHeld(std::move(media_source_provider_));
+  KaloObserverBase::AbandonIfHeld(std::move(source_observer_));
+  KaloObserverBase::AbandonIfHeld(std::move(pcm_sink_));
+  KaloObserverBase::AbandonIfHeld(std::move(video_frame_observer_));
+  KaloObserverBase::AbandonIfHeld(std::move(spectrum_observer_));
+}
+
+int IMediaPlayerWrapper::DestroyMediaPlayer() {
+  const int code = engine_->destroyMediaPlayer(player_);
+  if (code == 0) player_.reset();
+  return code;
+}
+
+int IMediaPlayerWrapper::DestroyMusicPlayer() {
+  int code = 0;
+  QueriedCenter center(engine_);
+  if (!center.Get(&code, nullptr)) return code;
+  code = center.held()->destroyMusicPlayer(SdkRefPtr(static_cast<IMusicPlayer*>(player_.get())));
+  if (code == 0) player_.reset();
+  return code;
+}
+
+void IMediaPlayerWrapper::CreatePlayerObservers(int id) {
+  custom_source_provider_ = std::make_unique<Provider>(id);
+  media_source_provider_ = std::make_unique<Provider>(id);
+  source_observer_ = std::make_unique<IMediaPlayerSourceObserverWrapper>(id);
+  pcm_sink_ = std::make_unique<IAudioPcmFrameSinkWrapper>(id);
+  video_frame_observer_ = std::make_unique<MediaBaseIVideoFrameObserverWrapper>(id);
+  spectrum_observer_ = std::make_unique<IAudioSpectrumObserverWrapper>(id);
+}
+
+// The handler is listed before the extra keys are read, and stays listed if one of them is bad.
+template <class Observer, class Interface, class... Extras>
+void IMediaPlayerWrapper::BindRegister(RowName name, Observer& observer,
+                                       int (IMediaPlayer::*method)(Interface*, Extras...),
+                                       auto... extra_keys) {
+  Handle(name, [=, &observer](IMediaPlayer& player, Json& params, Json& output) {
+    const auto attach = [&](Extras... extras) {
+      return observer.AttachToSdk([&] { return (player.*method)(&observer, extras...); });
+    };
+    observer.AddEventHandler(EventParam(params));
+    return Answer(output, attach(ReadMember<Extras>(params, extra_keys)...));
+  });
+}
+
+template <class Observer, class Interface>
+void IMediaPlayerWrapper::BindUnregister(RowName name, Observer& observer,
+                                         int (IMediaPlayer::*method)(Interface*)) {
+  const auto unregister = [method, &observer](IMediaPlayer& player, KaloEventHandler* handler) {
+    return observer.Unregister(handler, [&] { return (player.*method)(&observer); });
+  };
+  Bind(name, unregister, "event");
+}
+
+void IMediaPlayerWrapper::BindUnOpen(RowName name, Provider& provider) {
+  RegisterApi(name, [&provider](Json& params, Json& output) {
+    provider.RemoveEventHandler(EventParam(params));
+    return Answer(output, 0);
+  });
+}
+
+// A plain player's virtual table ends before these methods.
+template <class... Params>
+void IMediaPlayerWrapper::BindMusic(RowName name, int (IMusicPlayer::*method)(Params...),
+                                    auto... keys) {
+  const auto call = [this, method](IMediaPlayer& player, Params... arguments) -> int {
+    if (!is_music_player_) return KALO_ERROR_INVALID_ARGUMENT;
+    return (static_cast<IMusicPlayer&>(player).*method)(arguments...);
+  };
+  Bind(name, call, keys...);
+}
+
+void IMediaPlayerWrapper::RegisterCustomApis() {
+  Refuse("MediaPlayer_initialize_1972bc2");
+  RegisterSourceApis();
+  RegisterObserverApis();
+  BindMusic("MusicPlayer_open_303b92e", Overload<int64_t, int64_t>(&IMusicPlayer::open), "songCode",
+            "startPos");
+  BindMusic("MusicPlayer_setPlayMode_748bee0", &IMusicPlayer::setPlayMode, "mode");
+}
+
+void IMediaPlayerWrapper::RegisterSourceApis() {
+  Bind(
+      "MediaPlayer_openWithCustomSource_5131151",
+      [this](IMediaPlayer& player, int64_t start_pos, KaloEventHandler* handler) {
+        return player.openWithCustomSource(start_pos, HandOver(*custom_source_provider_, handler));
+      },
+      "startPos", "event");
+  BindUnOpen("MediaPlayer_unOpenWithCustomSource", *custom_source_provider_);
+
+  Handle("MediaPlayer_openWithMediaSource_3c11499",
+         [this](IMediaPlayer& player, Json& params, Json& output) {
+           auto source = ReadMember<PlayerOpenSource>(params, "source");
+           if (FindMember(params, "event")) {
+             source.provider = HandOver(*media_source_provider_, EventParam(params));
+           }
+           return Answer(output, player.openWithMediaSource(source));
+         });
+  BindUnOpen("MediaPlayer_unOpenWithMediaSource", *media_source_provider_);
+}
+
+void IMediaPlayerWrapper::RegisterObserverApis() {
+  using Sink = media::IAudioPcmFrameSink*;
+
+  BindRegister("MediaPlayer_registerPlayerSourceObserver_15621d7", *source_observer_,
+               &IMediaPlayer::registerPlayerSourceObserver);
+  BindUnregister("MediaPlayer_unregisterPlayerSourceObserver_15621d7", *source_observer_,
+                 &IMediaPlayer::unregisterPlayerSourceObserver);
+
+  BindRegister("MediaPlayer_registerAudioFrameObserver_89ab9b5", *pcm_sink_,
+               Overload<Sink>(&IMediaPlayer::registerAudioFrameObserver));
+  BindRegister("MediaPlayer_registerAudioFrameObserver_a5b510b", *pcm_sink_,
+               Overload<Sink, RawAudioMode>(&IMediaPlayer::registerAudioFrameObserver), "mode");
+  BindUnregister("MediaPlayer_unregisterAudioFrameObserver_89ab9b5", *pcm_sink_,
+                 &IMediaPlayer::unregisterAudioFrameObserver);
+
+  BindRegister("MediaPlayer_registerVideoFrameObserver_833bd8d", *video_frame_observer_,
+               &IMediaPlayer::registerVideoFrameObserver);
+  BindUnregister("MediaPlayer_unregisterVideoFrameObserver_5165d4c", *video_frame_observer_,
+                 &IMediaPlayer::unregisterVideoFrameObserver);
+
+  BindRegister("MediaPlayer_registerMediaPlayerAudioSpectrumObserver_226bb48", *spectrum_observer_,
+               &IMediaPlayer::registerMediaPlayerAudioSpectrumObserver, "intervalInMS");
+  BindUnregister("MediaPlayer_unregisterMediaPlayerAudioSpectrumObserver_09064ce",
+                 *spectrum_observer_, &IMediaPlayer::unregisterMediaPlayerAudioSpectrumObserver);
+}
+
+}  // namespace tavin::kalo::rtc

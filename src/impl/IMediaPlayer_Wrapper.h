@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+
+#include "impl/gen/ITavinMediaPlayer_wrapper_gen.h"
+#include "kalo_sdk_object.h"
+#include "observer/IAudioPcmFrameSink_Wrapper.h"
+#include "observer/IAudioSpectrumObserver_Wrapper.h"
+#include "observer/IMediaPlayerCustomDataProvider_Wrapper.h"
+#include "observer/IMediaPlayerSourceObserver_Wrapper.h"
+#include "observer/MediaBaseIVideoFrameObserver_Wrapper.h"
+#include "tavin/music_content_center.h"
+
+namespace tavin::kalo::rtc {
+
+// The calls and the observers of one media player or music player.
+class IMediaPlayerWrapper final : public tavin_rtc_IMediaPlayerWrapperGen {
+ public:
+  using QueriedCenter = QueriedObject<IMusicContentCenter, InterfaceId::kMusicContentCenter>;
+
+  IMediaPlayerWrapper(int id, const SdkRefPtr<IMediaPlayer>& player, IRtcEngine* engine);
+  IMediaPlayerWrapper(int id, const SdkRefPtr<IMusicPlayer>& player, IRtcEngine* engine);
+  // Has the engine destroy a player that is still held.
+  ~IMediaPlayerWrapper() override;
+
+  IMediaPlayer* GetSdkObject(int*, int*) override { return player_.get(); }
+
+  bool IsMusicPlayer() const { return is_music_player_; }
+
+  // Each gives the SDK's code, and lets go of the player if that is 0.
+  int DestroyMediaPlayer();
+  int DestroyMusicPlayer();
+
+ private:
+  using Provider = IMediaPlayerCustomDataProviderWrapper;
+
+  void CreatePlayerObservers(int id);
+  void RegisterCustomApis();
+  void RegisterSourceApis();
+  void RegisterObserverApis();
+
+  template <class Observer, class Interface, class... Extras>
+  void BindRegister(RowName name, Observer& observer,
+                    int (IMediaPlayer::*method)(Interface*, Extras...), auto... extra_keys);
+  template <class Observer, class Interface>
+  void BindUnregister(RowName name, Observer& observer, int (IMediaPlayer::*method)(Interface*));
+  void BindUnOpen(RowName name, Provider& provider);
+  template <class... Params>
+  void BindMusic(RowName name, int (IMusicPlayer::*method)(Params...), auto... keys);
+
+  IRtcEngine* const engine_;
+  bool is_music_player_ = false;
+  std::unique_ptr<Provider> custom_source_provider_;
+  std::unique_ptr<Provider> media_source_provider_;
+  std::unique_ptr<IMediaPlayerSourceObserverWrapper> source_observer_;
+  std::unique_ptr<IAudioPcmFrameSinkWrapper> pcm_sink_;
+  std::unique_ptr<MediaBaseIVideoFrameObserverWrapper> video_frame_observer_;
+  std::unique_ptr<IAudioSpectrumObserverWrapper> spectrum_observer_;
+  SdkRefPtr<IMediaPlayer> player_;
+};
+
+}  // namespace tavin::kalo::rtc

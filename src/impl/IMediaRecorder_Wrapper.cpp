@@ -1,0 +1,42 @@
+#include "impl/IMediaRecorder_Wrapper.h"
+
+#include <utility>
+
+namespace tavin::kalo::rtc {
+
+IMediaRecorderWrapper::IMediaRecorderWrapper(const std::string& handle,
+                                             const SdkRefPtr<IMediaRecorder>& recorder,
+                                             IRtcEngine* engine)
+    : engine_(engine),
+      observer_(std::make_unique<IMediaRecorderObserverWrapper>(handle)),
+      recorder_(recorder) {
+  RegisterCustomApis();
+}
+
+IMediaRecorderWrapper::~IMediaRecorderWrapper() {
+  if (!recorder_ || DestroyMediaRecorder() == 0) return;
+  KaloObserverBase::AbandonIfHeld(std::move(observer_));
+}
+
+int IMediaRecorderWrapper::DestroyMediaRecorder() {
+  const int code = engine_->destroyMediaRecorder(recorder_);
+  if (code == 0) recorder_.reset();
+  return code;
+}
+
+void IMediaRecorderWrapper::RegisterCustomApis() {
+  Bind(
+      "MediaRecorder_setMediaRecorderObserver_e1f7340",
+      [this](IMediaRecorder& recorder, KaloEventHandler* handler) {
+        return observer_->Register(
+            handler, [&] { return recorder.setMediaRecorderObserver(observer_.get()); });
+      },
+      "event");
+  // The SDK keeps the observer for as long as the recorder lives.
+  RegisterApi("MediaRecorder_unsetMediaRecorderObserver", [this](Json& params, Json& output) {
+    observer_->RemoveEventHandler(EventParam(params));
+    return Answer(output, 0);
+  });
+}
+
+}  // namespace tavin::kalo::rtc

@@ -1,0 +1,35 @@
+#include "impl/ITavinH265Transcoder_wrapper.h"
+
+#include <utility>
+
+namespace tavin::kalo::rtc {
+
+IH265TranscoderWrapper::~IH265TranscoderWrapper() {
+  // Others may hold the transcoder too, so one that refuses can go on calling the observer.
+  if (DetachObserver() != 0) KaloObserverBase::Abandon(std::move(observer_));
+}
+
+int IH265TranscoderWrapper::DetachObserver() {
+  return observer_->DetachFromSdk(
+      [this] { return transcoder_.held()->unregisterTranscoderObserver(observer_.get()); });
+}
+
+void IH265TranscoderWrapper::RegisterCustomApis() {
+  Bind(
+      "H265Transcoder_registerTranscoderObserver_e1ee996",
+      [this](IH265Transcoder& transcoder, KaloEventHandler* handler) {
+        return observer_->Register(
+            handler, [&] { return transcoder.registerTranscoderObserver(observer_.get()); });
+      },
+      "event");
+  // Takes the observer back from the SDK before it looks at "event".
+  Handle("H265Transcoder_unregisterTranscoderObserver_e1ee996",
+         [this](IH265Transcoder&, Json& params, Json& output) {
+           const int code = DetachObserver();
+           KaloEventHandler* const handler = EventParam(params);
+           if (code == 0) observer_->RemoveEventHandler(handler);
+           return Answer(output, code);
+         });
+}
+
+}  // namespace tavin::kalo::rtc

@@ -1,0 +1,47 @@
+#include "impl/ITavinMusicContentCenter_wrapper.h"
+
+namespace tavin::kalo::rtc {
+namespace {
+
+int GetCaches(IMusicContentCenter& center, Json& params, Json& output) {
+  int size = ReadMember<int>(params, "cacheInfoSize");
+  auto entries = OutArray<TrackCacheEntry>(size);
+  const int code = center.getCaches(entries.empty() ? nullptr : entries.data(), size);
+  output["cacheInfoSize"] = size;
+  output["cacheInfo"] = Write(Filled(entries, size));
+  return Answer(output, code);
+}
+
+}  // namespace
+
+IMusicContentCenterWrapper::~IMusicContentCenterWrapper() {
+  if (IMusicContentCenter* center = center_.held()) center->unregisterEventHandler();
+}
+
+void IMusicContentCenterWrapper::RegisterCustomApis() {
+  Bind(
+      "MusicContentCenter_initialize_df70304",
+      [this](IMusicContentCenter& center, CatalogServiceSettings settings) {
+        settings.eventHandler = &event_handler_;
+        return center.initialize(settings);
+      },
+      "configuration");
+  Refuse("MusicContentCenter_release");
+
+  // The SDK is given the event handler by initialize, so these two change only its list.
+  RegisterApi("MusicContentCenter_registerEventHandler_ae49451",
+              [this](Json& params, Json& output) {
+                event_handler_.AddEventHandler(EventParam(params));
+                return Answer(output, 0);
+              });
+  RegisterApi("MusicContentCenter_unregisterEventHandler", [this](Json& params, Json& output) {
+    event_handler_.RemoveEventHandler(EventParam(params));
+    return Answer(output, 0);
+  });
+
+  Handle("MusicContentCenter_getCaches_c4f9978", GetCaches);
+  Bind("MusicContentCenter_getInternalSongCode_3a3d1e7", &IMusicContentCenter::getInternalSongCode,
+       "songCode", Default("jsonOption", nullptr), Out("internalSongCode"));
+}
+
+}  // namespace tavin::kalo::rtc

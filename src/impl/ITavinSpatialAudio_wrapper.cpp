@@ -1,0 +1,73 @@
+#include "impl/ITavinSpatialAudio_wrapper.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tavin::kalo::rtc {
+namespace {
+
+// Positive, unlike the SDK's own codes. Hosts test for it.
+constexpr int kNoZonesToSet = 4;
+
+struct SelfPosition {
+  float position[3];
+  float forward[3];
+  float right[3];
+  float up[3];
+};
+
+// Stricter than a structure's vector: the key must be there and hold an array, however short.
+float ReadComponent(Json& params, const char* key, std::size_t index) {
+  auto& vector = RequiredMember(params, key).get_ref<Json::array_t&>();
+  return index < vector.size() ? Read<float>(vector[index]) : 0;
+}
+
+SelfPosition ReadSelfPosition(Json& params) {
+  SelfPosition self;
+  for (std::size_t i = 0; i < 3; ++i) {
+    self.position[i] = ReadComponent(params, "position", i);
+    self.forward[i] = ReadComponent(params, "axisForward", i);
+    self.right[i] = ReadComponent(params, "axisRight", i);
+    self.up[i] = ReadComponent(params, "axisUp", i);
+  }
+  return self;
+}
+
+int UpdateSelfPosition(ILocalSpatialAudioEngine& spatial, Json& params, Json& output) {
+  const auto [position, forward, right, up] = ReadSelfPosition(params);
+  return Answer(output, spatial.updateSelfPosition(position, forward, right, up));
+}
+
+int UpdateSelfPositionEx(ILocalSpatialAudioEngine& spatial, Json& params, Json& output) {
+  const auto [position, forward, right, up] = ReadSelfPosition(params);
+  const auto connection = ReadMember<ChannelConnection>(params, "connection");
+  return Answer(output, spatial.updateSelfPositionEx(position, forward, right, up, connection));
+}
+
+int SetZones(ILocalSpatialAudioEngine& spatial, Json& params, Json& output) {
+  std::size_t count = ReadMember<std::uint32_t>(params, "zoneCount");
+  Json& list = RequiredMember(params, "zones");
+  if (list.is_array()) count = std::min(count, list.size());
+  if (count == 0) {
+    KALO_LOG_INFO("setZones parameter zoneCount: {}", count);
+    return Answer(output, kNoZonesToSet);
+  }
+  // Grown zone by zone, so that a count without an array behind it allocates nothing.
+  std::vector<SoundZone> zones;
+  for (std::size_t i = 0; i < count; ++i) zones.push_back(Read<SoundZone>(list.at(i)));
+  return Answer(output, spatial.setZones(zones.data(), count));
+}
+
+}  // namespace
+
+void ILocalSpatialAudioEngineWrapper::RegisterCustomApis() {
+  // The SDK object stays until the module goes.
+  RegisterApi("LocalSpatialAudioEngine_release", [](Json&, Json&) { return KALO_OK; });
+  Bind("LocalSpatialAudioEngine_initialize_cf94fbf", &ILocalSpatialAudioEngine::initialize,
+       Fixed(SpatialEngineSetup{rtc_engine_}));
+  Handle("LocalSpatialAudioEngine_updateSelfPositionEx_502183a", UpdateSelfPositionEx);
+  Handle("LocalSpatialAudioEngine_updateSelfPosition_9c9930f", UpdateSelfPosition);
+  Handle("LocalSpatialAudioEngine_setZones_414a27e", SetZones);
+}
+
+}  // namespace tavin::kalo::rtc

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "kalo_binding.h"
+#include "kalo_observer.h"
+#include "tavin/media_recorder.h"
+
+namespace tavin::kalo::rtc {
+
+class tavin_rtc_IMediaRecorderWrapperGen : public SdkWrapper<IMediaRecorder> {
+ protected:
+  tavin_rtc_IMediaRecorderWrapperGen() {
+    Bind("MediaRecorder_startRecording_94480b3", &IMediaRecorder::startRecording, "config");
+    Bind("MediaRecorder_stopRecording", &IMediaRecorder::stopRecording);
+  }
+};
+
+class tavin_media_base_IMediaPlayerCustomDataProviderWrapperGen
+    : public media::base::IMediaPlayerCustomDataProvider,
+      public KaloObserverBase {
+ public:
+  int onReadData(uint8_t*, int) override { return 0; }
+  int64_t onSeek(int64_t, int) override { return 0; }
+};
+
+}  // namespace tavin::kalo::rtc

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "impl/gen/TavinMediaBase_wrapper_gen.h"
+
+namespace tavin::kalo::rtc {
+
+class IAudioPcmFrameSinkWrapper final : public tavin_media_IAudioPcmFrameSinkWrapperGen {
+ public:
+  explicit IAudioPcmFrameSinkWrapper(int player_id) : player_id_(player_id) {}
+
+  // The samples are 16 bits wide whatever bytes_per_sample says.
+  void onFrame(PcmFrameData* frame) override {
+    const uint32_t length = frame->num_channels_ * frame->samples_per_channel_ * sizeof(int16_t);
+    Emit("AudioPcmFrameSink_onFrame_95f515a", {{"frame", *frame}},
+         RawBuffer(frame->samples, length));
+  }
+
+ private:
+  void PreEmit(Json& data) override { data["playerId"] = player_id_; }
+
+  const int player_id_;
+};
+
+}  // namespace tavin::kalo::rtc
