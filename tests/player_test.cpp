@@ -192,6 +192,7 @@ TEST_F(PlayerTest, AQueryThatGivesNoCenterIsReportedAndTriedAgain) {
                                         R"(engine.destroyMediaPlayer("player1"))"));
     EXPECT_EQ(On(1, "MediaPlayer_play"), Result(-2));
   }
+  EXPECT_THAT(TakeLog(), Not(HasSubstr("queryInterface")));
 }
 
 TEST_F(PlayerTest, ARefusedDestructionIsReportedAndLateCallbacksReachNoOne) {

@@ -16,7 +16,8 @@ namespace tavin::kalo::rtc {
 // The calls and the observers of one media player or music player.
 class IMediaPlayerWrapper final : public tavin_rtc_IMediaPlayerWrapperGen {
  public:
-  using QueriedCenter = QueriedObject<IMusicContentCenter, InterfaceId::kMusicContentCenter>;
+  using QueriedCenter =
+      QueriedObject<IMusicContentCenter, InterfaceId::kMusicContentCenter, /*kLogsRefusal=*/false>;
 
   IMediaPlayerWrapper(int id, const SdkRefPtr<IMediaPlayer>& player, IRtcEngine* engine);
   IMediaPlayerWrapper(int id, const SdkRefPtr<IMusicPlayer>& player, IRtcEngine* engine);
