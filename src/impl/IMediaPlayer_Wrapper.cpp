@@ -14,16 +14,14 @@ auto* HandOver(IMediaPlayerCustomDataProviderWrapper& provider, KaloEventHandler
 
 }  // namespace
 
-IMediaPlayerWrapper::IMediaPlayerWrapper(int id, const SdkRefPtr<IMediaPlayer>& player,
-                                         IRtcEngine* engine)
+IMediaPlayerWrapper::IMediaPlayerWrapper(const SdkRefPtr<IMediaPlayer>& player, IRtcEngine* engine)
     : engine_(engine), player_(player) {
-  CreatePlayerObservers(id);
+  CreatePlayerObservers();
   RegisterCustomApis();
 }
 
-IMediaPlayerWrapper::IMediaPlayerWrapper(int id, const SdkRefPtr<IMusicPlayer>& player,
-                                         IRtcEngine* engine)
-    : IMediaPlayerWrapper(id, SdkRefPtr<IMediaPlayer>(player), engine) {
+IMediaPlayerWrapper::IMediaPlayerWrapper(const SdkRefPtr<IMusicPlayer>& player, IRtcEngine* engine)
+    : IMediaPlayerWrapper(SdkRefPtr<IMediaPlayer>(player), engine) {
   is_music_player_ = true;
 }
 
@@ -52,7 +50,8 @@ int IMediaPlayerWrapper::DestroyMusicPlayer() {
   return code;
 }
 
-void IMediaPlayerWrapper::CreatePlayerObservers(int id) {
+void IMediaPlayerWrapper::CreatePlayerObservers() {
+  const int id = player_->getMediaPlayerId();
   custom_source_provider_ = std::make_unique<Provider>(id);
   media_source_provider_ = std::make_unique<Provider>(id);
   source_observer_ = std::make_unique<IMediaPlayerSourceObserverWrapper>(id);

@@ -16,10 +16,11 @@ namespace tavin::kalo::rtc {
 // The calls and the observers of one media player or music player.
 class IMediaPlayerWrapper final : public tavin_rtc_IMediaPlayerWrapperGen {
  public:
-  using QueriedCenter = QueriedObject<IMusicContentCenter, InterfaceId::kMusicContentCenter>;
+  using QueriedCenter =
+      QueriedObject<IMusicContentCenter, InterfaceId::kMusicContentCenter, /*kLogsRefusal=*/false>;
 
-  IMediaPlayerWrapper(int id, const SdkRefPtr<IMediaPlayer>& player, IRtcEngine* engine);
-  IMediaPlayerWrapper(int id, const SdkRefPtr<IMusicPlayer>& player, IRtcEngine* engine);
+  IMediaPlayerWrapper(const SdkRefPtr<IMediaPlayer>& player, IRtcEngine* engine);
+  IMediaPlayerWrapper(const SdkRefPtr<IMusicPlayer>& player, IRtcEngine* engine);
   // Has the engine destroy a player that is still held.
   ~IMediaPlayerWrapper() override;
 
@@ -34,7 +35,7 @@ class IMediaPlayerWrapper final : public tavin_rtc_IMediaPlayerWrapperGen {
  private:
   using Provider = IMediaPlayerCustomDataProviderWrapper;
 
-  void CreatePlayerObservers(int id);
+  void CreatePlayerObservers();
   void RegisterCustomApis();
   void RegisterSourceApis();
   void RegisterObserverApis();

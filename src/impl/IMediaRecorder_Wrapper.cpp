@@ -4,9 +4,8 @@
 
 namespace tavin::kalo::rtc {
 
-IMediaRecorderWrapper::IMediaRecorderWrapper(const std::string& handle,
-                                             const SdkRefPtr<IMediaRecorder>& recorder,
-                                             IRtcEngine* engine)
+IMediaRecorderWrapper::IMediaRecorderWrapper(const SdkRefPtr<IMediaRecorder>& recorder,
+                                             IRtcEngine* engine, const std::string& handle)
     : engine_(engine),
       observer_(std::make_unique<IMediaRecorderObserverWrapper>(handle)),
       recorder_(recorder) {

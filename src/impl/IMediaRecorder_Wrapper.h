@@ -12,8 +12,8 @@ namespace tavin::kalo::rtc {
 // The calls and the observer of one recorder.
 class IMediaRecorderWrapper final : public tavin_rtc_IMediaRecorderWrapperGen {
  public:
-  IMediaRecorderWrapper(const std::string& handle, const SdkRefPtr<IMediaRecorder>& recorder,
-                        IRtcEngine* engine);
+  IMediaRecorderWrapper(const SdkRefPtr<IMediaRecorder>& recorder, IRtcEngine* engine,
+                        const std::string& handle);
   // Has the engine destroy a recorder that is still held.
   ~IMediaRecorderWrapper() override;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "impl/gen/ITavinMusicContentCenter_wrapper_gen.h"
 #include "kalo_sdk_object.h"
 #include "observer/IMusicContentCenterEventHandler_Wrapper.h"
@@ -21,7 +23,8 @@ class IMusicContentCenterWrapper final : public tavin_rtc_IMusicContentCenterWra
  private:
   void RegisterCustomApis();
 
-  IMusicContentCenterEventHandlerWrapper event_handler_;
+  std::unique_ptr<IMusicContentCenterEventHandlerWrapper> event_handler_ =
+      std::make_unique<IMusicContentCenterEventHandlerWrapper>();
   QueriedObject<IMusicContentCenter, InterfaceId::kMusicContentCenter> center_;
 };
 
