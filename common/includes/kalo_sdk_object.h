@@ -36,8 +36,9 @@ class QueriedObject {
     void* object = nullptr;
     int code = engine_->queryInterface(kId, &object);
     if (code != 0) {
-      if (kLogsRefusal)
+      if (kLogsRefusal) {
         KALO_LOG_ERROR("queryInterface({}) failed, ret: {}", static_cast<int>(kId), code);
+      }
     } else if (!object) {
       code = KALO_ERROR_FAILED;
     } else {

@@ -1,7 +1,5 @@
 #include "impl/IMediaEngine_Wrapper.h"
 
-#include <utility>
-
 namespace tavin::kalo::rtc {
 namespace {
 
@@ -10,9 +8,9 @@ int TakeBack(KaloObserverBase& observer, IMediaEngine* media, auto hand_over) {
 }
 
 // An SDK that refuses to let go may call the observer for as long as its engine lives.
-void Retire(std::unique_ptr<KaloObserverBase> observer, IMediaEngine* media, auto hand_over) {
+void Retire(auto& observer, IMediaEngine* media, auto hand_over) {
   TakeBack(*observer, media, hand_over);
-  KaloObserverBase::AbandonIfHeld(std::move(observer));
+  observer.AbandonIfHeld();
 }
 
 }  // namespace
@@ -20,11 +18,10 @@ void Retire(std::unique_ptr<KaloObserverBase> observer, IMediaEngine* media, aut
 IMediaEngineWrapper::~IMediaEngineWrapper() {
   IMediaEngine* const media = media_engine_.held();
   if (!media) return;
-  Retire(std::move(audio_frame_observer_), media, &IMediaEngine::registerAudioFrameObserver);
-  Retire(std::move(video_frame_observer_), media, &IMediaEngine::registerVideoFrameObserver);
-  Retire(std::move(video_encoded_frame_observer_), media,
-         &IMediaEngine::registerVideoEncodedFrameObserver);
-  Retire(std::move(face_info_observer_), media, &IMediaEngine::registerFaceInfoObserver);
+  Retire(audio_frame_observer_, media, &IMediaEngine::registerAudioFrameObserver);
+  Retire(video_frame_observer_, media, &IMediaEngine::registerVideoFrameObserver);
+  Retire(video_encoded_frame_observer_, media, &IMediaEngine::registerVideoEncodedFrameObserver);
+  Retire(face_info_observer_, media, &IMediaEngine::registerFaceInfoObserver);
 }
 
 template <class Observer, class Interface>

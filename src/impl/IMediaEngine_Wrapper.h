@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include "impl/gen/ITavinMediaEngine_wrapper_gen.h"
 #include "kalo_sdk_object.h"
@@ -45,14 +44,10 @@ class IMediaEngineWrapper final : public tavin_media_IMediaEngineWrapperGen {
                     int (IMediaEngine::*hand_over)(Interface*),
                     std::function<void(Json& params)> configure = nullptr);
 
-  std::unique_ptr<IAudioFrameObserverWrapper> audio_frame_observer_ =
-      std::make_unique<IAudioFrameObserverWrapper>();
-  std::unique_ptr<IVideoFrameObserverWrapper> video_frame_observer_ =
-      std::make_unique<IVideoFrameObserverWrapper>();
-  std::unique_ptr<IVideoEncodedFrameObserver_Wrapper> video_encoded_frame_observer_ =
-      std::make_unique<IVideoEncodedFrameObserver_Wrapper>();
-  std::unique_ptr<IFaceInfoObserverWrapper> face_info_observer_ =
-      std::make_unique<IFaceInfoObserverWrapper>();
+  OwnedObserver<IAudioFrameObserverWrapper> audio_frame_observer_;
+  OwnedObserver<IVideoFrameObserverWrapper> video_frame_observer_;
+  OwnedObserver<IVideoEncodedFrameObserver_Wrapper> video_encoded_frame_observer_;
+  OwnedObserver<IFaceInfoObserverWrapper> face_info_observer_;
   QueriedObject<IMediaEngine, InterfaceId::kMediaEngine> media_engine_;
 };
 

@@ -1,7 +1,5 @@
 #include "impl/IMediaPlayer_Wrapper.h"
 
-#include <utility>
-
 namespace tavin::kalo::rtc {
 namespace {
 
@@ -15,8 +13,7 @@ auto* HandOver(IMediaPlayerCustomDataProviderWrapper& provider, KaloEventHandler
 }  // namespace
 
 IMediaPlayerWrapper::IMediaPlayerWrapper(const SdkRefPtr<IMediaPlayer>& player, IRtcEngine* engine)
-    : engine_(engine), player_(player) {
-  CreatePlayerObservers();
+    : engine_(engine), id_(player->getMediaPlayerId()), player_(player) {
   RegisterCustomApis();
 }
 
@@ -27,12 +24,12 @@ IMediaPlayerWrapper::IMediaPlayerWrapper(const SdkRefPtr<IMusicPlayer>& player, 
 
 IMediaPlayerWrapper::~IMediaPlayerWrapper() {
   if (!player_ || DestroyMediaPlayer() == 0) return;
-  KaloObserverBase::AbandonIfHeld(std::move(custom_source_provider_));
-  KaloObserverBase::AbandonIfHeld(std::move(media_source_provider_));
-  KaloObserverBase::AbandonIfHeld(std::move(source_observer_));
-  KaloObserverBase::AbandonIfHeld(std::move(pcm_sink_));
-  KaloObserverBase::AbandonIfHeld(std::move(video_frame_observer_));
-  KaloObserverBase::AbandonIfHeld(std::move(spectrum_observer_));
+  custom_source_provider_.AbandonIfHeld();
+  media_source_provider_.AbandonIfHeld();
+  source_observer_.AbandonIfHeld();
+  pcm_sink_.AbandonIfHeld();
+  video_frame_observer_.AbandonIfHeld();
+  spectrum_observer_.AbandonIfHeld();
 }
 
 int IMediaPlayerWrapper::DestroyMediaPlayer() {
@@ -48,16 +45,6 @@ int IMediaPlayerWrapper::DestroyMusicPlayer() {
   code = center.held()->destroyMusicPlayer(SdkRefPtr(static_cast<IMusicPlayer*>(player_.get())));
   if (code == 0) player_.reset();
   return code;
-}
-
-void IMediaPlayerWrapper::CreatePlayerObservers() {
-  const int id = player_->getMediaPlayerId();
-  custom_source_provider_ = std::make_unique<Provider>(id);
-  media_source_provider_ = std::make_unique<Provider>(id);
-  source_observer_ = std::make_unique<IMediaPlayerSourceObserverWrapper>(id);
-  pcm_sink_ = std::make_unique<IAudioPcmFrameSinkWrapper>(id);
-  video_frame_observer_ = std::make_unique<MediaBaseIVideoFrameObserverWrapper>(id);
-  spectrum_observer_ = std::make_unique<IAudioSpectrumObserverWrapper>(id);
 }
 
 // The handler is listed before the extra keys are read, and stays listed if one of them is bad.

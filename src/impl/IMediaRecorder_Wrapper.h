@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "impl/gen/ITavinMediaRecorder_wrapper_gen.h"
@@ -26,7 +25,7 @@ class IMediaRecorderWrapper final : public tavin_rtc_IMediaRecorderWrapperGen {
   void RegisterCustomApis();
 
   IRtcEngine* const engine_;
-  std::unique_ptr<IMediaRecorderObserverWrapper> observer_;
+  OwnedObserver<IMediaRecorderObserverWrapper> observer_;
   SdkRefPtr<IMediaRecorder> recorder_;
 };
 

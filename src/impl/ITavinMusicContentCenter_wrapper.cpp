@@ -1,7 +1,5 @@
 #include "impl/ITavinMusicContentCenter_wrapper.h"
 
-#include <utility>
-
 namespace tavin::kalo::rtc {
 namespace {
 
@@ -20,7 +18,7 @@ IMusicContentCenterWrapper::~IMusicContentCenterWrapper() {
   // Others may hold the center too, so one that refuses can go on calling the event handler.
   IMusicContentCenter* const center = center_.held();
   if (center && center->unregisterEventHandler() != 0) {
-    KaloObserverBase::AbandonIfHeld(std::move(event_handler_));
+    event_handler_.AbandonIfHeld();
   }
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "impl/gen/ITavinMusicContentCenter_wrapper_gen.h"
 #include "kalo_sdk_object.h"
 #include "observer/IMusicContentCenterEventHandler_Wrapper.h"
@@ -23,8 +21,7 @@ class IMusicContentCenterWrapper final : public tavin_rtc_IMusicContentCenterWra
  private:
   void RegisterCustomApis();
 
-  std::unique_ptr<IMusicContentCenterEventHandlerWrapper> event_handler_ =
-      std::make_unique<IMusicContentCenterEventHandlerWrapper>();
+  OwnedObserver<IMusicContentCenterEventHandlerWrapper> event_handler_;
   QueriedObject<IMusicContentCenter, InterfaceId::kMusicContentCenter> center_;
 };
 
