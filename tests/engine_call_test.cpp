@@ -564,5 +564,27 @@ TEST_F(EngineLifeTest, AStreamThatOutlivesItsApiEngineReachesNoHandler) {
   EXPECT_THAT(listener_.Take(), IsEmpty());
 }
 
+TEST_F(EngineLifeTest, ObserversThatASharedEngineWillNotGiveBackReachNoHandler) {
+  Share();
+  Initialize();
+  RegisterEveryObserver();
+  for (const char* method :
+       {"engine.unregisterEventHandler", "engine.registerAudioEncodedFrameObserver",
+        "engine.unregisterAudioSpectrumObserver", "engine.unregisterMediaMetadataObserver"}) {
+    Script(method, -1);
+  }
+  Destroy();
+  const int called =
+      Fire<rtc::IRtcEngineEventHandlerEx>("engine", [](auto& late) { late.onCameraReady(); }) +
+      Fire<rtc::IAudioEncodedFrameObserver>(
+          "engine", [](auto& late) { late.onMixedAudioEncodedFrame(nullptr, 0, {}); }) +
+      Fire<media::IAudioSpectrumObserver>("engine",
+                                          [](auto& late) { late.onLocalAudioSpectrum({}); }) +
+      Fire<rtc::IMetadataObserver>("engine",
+                                   [](auto& late) { EXPECT_EQ(late.getMaxMetadataSize(), 512); });
+  EXPECT_EQ(called, 4);
+  EXPECT_THAT(listener_.Take(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace tavin::test

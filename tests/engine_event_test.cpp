@@ -189,7 +189,7 @@ TEST_F(EngineEventTest, ATokenIsMaskedInTheLogButNotForTheHost) {
   EXPECT_EQ(listener_.TakeOne().text, R"({"token":"abcdSECRETwxyz"})");
   EXPECT_THAT(TakeLog(), AllOf(HasSubstr("event RtcEngineEventHandler_onTokenPrivilegeWillExpire_"
                                          R"(3a2037f, data: {"token":"abcd***************wxyz"})"),
-                               Not(HasSubstr("SECRET"))));
+                               HasSubstr("[D][kalo_macro.h:"), Not(HasSubstr("SECRET"))));
 }
 
 TEST_F(EngineEventTest, AnEventThatIsNotUtf8IsDroppedAndTheNextOneDelivered) {

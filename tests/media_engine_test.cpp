@@ -1,6 +1,7 @@
 // The "MediaEngine" module: its calls, its four observers and their events.
 #include "host.h"
 #include "tavin/media_observers.h"
+#include "tavin/rtc_engine.h"
 
 namespace tavin::test {
 namespace {
@@ -203,6 +204,17 @@ TEST_F(MediaEngineTest, HandlersComeAndGoWhateverTheSdkAnswers) {
   standin::Reset();
   EXPECT_EQ(Call(kUnregisterFace, "{}"), Failure(-2));
   EXPECT_THAT(SdkCalls(), ElementsAre("media.registerFaceInfoObserver(false)"));
+}
+
+TEST_F(MediaEngineTest, AnObserverThatASharedEngineKeepsOutlivesTheModuleAndIsSilent) {
+  Destroy();
+  Recreate(rtc::createTavinRtcEngine());
+  Listen(kRegisterFace);
+  Script("media.registerFaceInfoObserver", -5);
+  Destroy();
+  EXPECT_EQ(Fire<Face>("media", [](Face& observer) { EXPECT_TRUE(observer.onFaceInfo("")); }), 1);
+  EXPECT_THAT(listener_.Take(), IsEmpty());
+  rtc::IRtcEngine::release(/*sync=*/true);
 }
 
 TEST_F(MediaEngineTest, AudioEventsCarryTheSamples) {

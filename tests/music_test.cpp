@@ -2,6 +2,7 @@
 // list is released.
 #include "host.h"
 #include "standin_music.h"
+#include "tavin/rtc_engine.h"
 
 namespace tavin::test {
 namespace {
@@ -44,6 +45,16 @@ TEST_F(MusicTest, TheHandlerListChangesWithoutTheSdk) {
     EXPECT_EQ(Call(api, "", {listener_.handle()}), Result(0));
     EXPECT_EQ(Call(api, "{}"), Failure(-2));
   }
+}
+
+TEST_F(MusicTest, ACenterThatKeepsTheHandlerAtDestructionReachesNoOne) {
+  rtc::createTavinRtcEngine();  // Keeps the SDK engine, and its center, beyond the api engine.
+  Script("center.unregisterEventHandler", -5);
+  Destroy();
+  EXPECT_EQ(Fire<Handler>("center", [](Handler& handler) { handler.onLyricResult("", 1, "", 0); }),
+            1);
+  EXPECT_THAT(listener_.Take(), IsEmpty());
+  rtc::IRtcEngine::release(/*sync=*/true);
 }
 
 TEST_F(MusicTest, RequestsPassTheirDefaultsAndReportTheirIds) {

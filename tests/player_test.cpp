@@ -167,7 +167,8 @@ TEST_F(PlayerTest, APlainPlayerIsNeverTreatedAsAMusicPlayer) {
 TEST_F(PlayerTest, TheCenterIsHeldFromTheFirstMusicPlayerUntilTheLastHasGone) {
   Create(kCreateMusic);
   EXPECT_EQ(Call(kCreateMusic), Result(2));
-  EXPECT_THAT(SdkCalls(), ElementsAre("center.createMusicPlayer()", "player2.getMediaPlayerId()"));
+  EXPECT_THAT(SdkCalls(), ElementsAre("center.createMusicPlayer()", "player2.getMediaPlayerId()",
+                                      "player2.getMediaPlayerId()"));
 
   EXPECT_EQ(On(1, kDestroyMusic), Result(0));
   EXPECT_THAT(SdkCalls(),
@@ -192,6 +193,7 @@ TEST_F(PlayerTest, AQueryThatGivesNoCenterIsReportedAndTriedAgain) {
                                         R"(engine.destroyMediaPlayer("player1"))"));
     EXPECT_EQ(On(1, "MediaPlayer_play"), Result(-2));
   }
+  EXPECT_THAT(TakeLog(), Not(HasSubstr("queryInterface")));
 }
 
 TEST_F(PlayerTest, ARefusedDestructionIsReportedAndLateCallbacksReachNoOne) {
@@ -232,6 +234,7 @@ TEST_F(PlayerTest, TheSamePlayerKeepsItsWrapperButAnotherWithItsIdReplacesIt) {
   EXPECT_EQ(Call(kCreate), Result(1));
   On(1, "MediaPlayer_play");
   EXPECT_THAT(SdkCalls(), ElementsAre("engine.createMediaPlayer()", "player2.getMediaPlayerId()",
+                                      "player2.getMediaPlayerId()",
                                       R"(engine.destroyMediaPlayer("player1"))", "player2.play()"));
 }
 

@@ -1,7 +1,25 @@
-// KALO_ARGS(uid, elapsed) is the member list {{"uid", uid}, {"elapsed", elapsed}}: an event's keys
-// are the names of its callback's parameters.
+// What every emission shares: its log line, and the spelling of its arguments.
 #pragma once
 
+#include <string>
+
+#include "kalo_logger.h"
+#include "kalo_redaction.h"
+
+namespace tavin::kalo::rtc {
+
+// Event lines carry this file's name, which sets them apart in the log.
+inline void LogEvent(const char* name, const std::string& data) {
+  if (!KaloLogger::IsEnabled(KALO_LOG_LEVEL_DEBUG)) return;
+  std::string masked = data;
+  MaskTokenParam(masked);
+  KALO_LOG_DEBUG("event {}, data: {}", name, masked);
+}
+
+}  // namespace tavin::kalo::rtc
+
+// KALO_ARGS(uid, elapsed) is the member list {{"uid", uid}, {"elapsed", elapsed}}: an event's keys
+// are the names of its callback's parameters.
 #define KALO_ARG(name) \
   { #name, name }
 #define KALO_ARGS(...) \

@@ -35,14 +35,14 @@ class KaloManager : public KaloWrapper {
   // `key_name` is the member of the params that selects an object.
   explicit KaloManager(RowName key_name) : key_name_(key_name) {}
 
-  // Keeps a Wrapper(key, object, args...), in place of any other object's under that key. An object
+  // Keeps a Wrapper(object, args...), in place of any other object's under that key. An object
   // that is wrapped already keeps its wrapper, whose end would destroy it.
   void Adopt(const Key& key, const auto& object, const auto&... args) {
     const auto found = wrappers_.find(key);
     if (found != wrappers_.end() && found->second->GetSdkObject(nullptr, nullptr) == object.get()) {
       return;
     }
-    wrappers_.insert_or_assign(key, std::make_unique<Wrapper>(key, object, args...));
+    wrappers_.insert_or_assign(key, std::make_unique<Wrapper>(object, args...));
   }
 
   // A name that reports the code of `destroy` and forgets the object, whatever that code is. With

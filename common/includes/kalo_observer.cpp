@@ -5,7 +5,6 @@
 
 #include "kalo_base.h"
 #include "kalo_platform.h"
-#include "kalo_redaction.h"
 
 namespace tavin::kalo::rtc {
 namespace {
@@ -15,11 +14,6 @@ struct AbandonedObservers {
   std::vector<std::unique_ptr<KaloObserverBase>> observers;
 };
 platform::UntilUnload<AbandonedObservers> abandoned;
-
-std::string WithoutTokens(std::string data) {
-  MaskTokenParam(data);
-  return data;
-}
 
 // Multiplied as unsigned, so that a product beyond 32 bits wraps instead of being undefined.
 std::uint32_t PlaneLength(std::uint32_t stride, std::uint32_t height, int divisor) {
@@ -89,7 +83,7 @@ std::string KaloObserverBase::Serialize(EventArgs args) {
 
 void KaloObserverBase::EmitEvent(const char* name, const std::string& data, char* reply,
                                  RawBuffers raw) {
-  KALO_LOG_DEBUG("event {}, data: {}", name, WithoutTokens(data));
+  LogEvent(name, data);
   const std::lock_guard lock(mutex_);
   for (KaloEventHandler* handler : handlers_) {
     EventRecord record{name,     data.c_str(), static_cast<std::uint32_t>(data.size()),

@@ -108,13 +108,8 @@ class KaloObserverBase {
     return code;
   }
 
-  // For an observer that the SDK may go on calling after its owner has gone: cuts it off from the
-  // host and keeps it until the library is unloaded.
+  // Cuts `observer` off from the host and keeps it until the library is unloaded.
   static void Abandon(std::unique_ptr<KaloObserverBase> observer);
-  // The same if the SDK holds the observer; any other is freed.
-  static void AbandonIfHeld(std::unique_ptr<KaloObserverBase> observer) {
-    if (observer->GetFlag()) Abandon(std::move(observer));
-  }
 
  protected:
   // Lets a class add its own members to each of its events.
@@ -160,6 +155,27 @@ class KaloObserverBase {
   std::mutex mutex_;
   std::vector<KaloEventHandler*> handlers_;
   bool registered_ = false;
+};
+
+// Owns an observer that the SDK may refuse to give back.
+template <class Observer>
+class OwnedObserver {
+ public:
+  explicit OwnedObserver(const auto&... arguments)
+      : observer_(std::make_unique<Observer>(arguments...)) {}
+
+  // For the owner's destructor, when the SDK object lives on: if that still holds the observer, its
+  // late callbacks stay harmless and reach no host handler.
+  void AbandonIfHeld() {
+    if (observer_->GetFlag()) KaloObserverBase::Abandon(std::move(observer_));
+  }
+
+  Observer* get() const { return observer_.get(); }
+  Observer* operator->() const { return get(); }
+  Observer& operator*() const { return *observer_; }
+
+ private:
+  std::unique_ptr<Observer> observer_;
 };
 
 }  // namespace rtc

@@ -25,7 +25,7 @@ using SdkOwner =
 
 // An object that is queried from the engine on first use, and again after every failure, and is
 // held from then on. Declare it after the observers that it is given, so that it goes first.
-template <class Sdk, InterfaceId kId>
+template <class Sdk, InterfaceId kId, bool kLogsRefusal = true>
 class QueriedObject {
  public:
   explicit QueriedObject(IRtcEngine* engine) : engine_(engine) {}
@@ -36,7 +36,9 @@ class QueriedObject {
     void* object = nullptr;
     int code = engine_->queryInterface(kId, &object);
     if (code != 0) {
-      KALO_LOG_ERROR("queryInterface({}) failed, ret: {}", static_cast<int>(kId), code);
+      if (kLogsRefusal) {
+        KALO_LOG_ERROR("queryInterface({}) failed, ret: {}", static_cast<int>(kId), code);
+      }
     } else if (!object) {
       code = KALO_ERROR_FAILED;
     } else {

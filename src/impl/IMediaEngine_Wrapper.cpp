@@ -7,15 +7,21 @@ int TakeBack(KaloObserverBase& observer, IMediaEngine* media, auto hand_over) {
   return observer.DetachFromSdk([&] { return (media->*hand_over)(nullptr); });
 }
 
+// An SDK that refuses to let go may call the observer for as long as its engine lives.
+void Retire(auto& observer, IMediaEngine* media, auto hand_over) {
+  TakeBack(*observer, media, hand_over);
+  observer.AbandonIfHeld();
+}
+
 }  // namespace
 
 IMediaEngineWrapper::~IMediaEngineWrapper() {
   IMediaEngine* const media = media_engine_.held();
   if (!media) return;
-  TakeBack(audio_frame_observer_, media, &IMediaEngine::registerAudioFrameObserver);
-  TakeBack(video_frame_observer_, media, &IMediaEngine::registerVideoFrameObserver);
-  TakeBack(video_encoded_frame_observer_, media, &IMediaEngine::registerVideoEncodedFrameObserver);
-  TakeBack(face_info_observer_, media, &IMediaEngine::registerFaceInfoObserver);
+  Retire(audio_frame_observer_, media, &IMediaEngine::registerAudioFrameObserver);
+  Retire(video_frame_observer_, media, &IMediaEngine::registerVideoFrameObserver);
+  Retire(video_encoded_frame_observer_, media, &IMediaEngine::registerVideoEncodedFrameObserver);
+  Retire(face_info_observer_, media, &IMediaEngine::registerFaceInfoObserver);
 }
 
 template <class Observer, class Interface>
@@ -38,25 +44,25 @@ void IMediaEngineWrapper::BindObserver(RowName register_name, RowName unregister
 
 void IMediaEngineWrapper::RegisterCustomApis() {
   BindObserver("MediaEngine_registerAudioFrameObserver_d873a64",
-               "MediaEngine_unregisterAudioFrameObserver", audio_frame_observer_,
+               "MediaEngine_unregisterAudioFrameObserver", *audio_frame_observer_,
                &IMediaEngine::registerAudioFrameObserver,
-               [&observer = audio_frame_observer_](Json& params) {
+               [&observer = *audio_frame_observer_](Json& params) {
                  observer.SetFramePositionMask(
                      ReadMember(params, "position", observer.GetFramePositionMask()));
                });
   BindObserver("MediaEngine_registerVideoFrameObserver_2cc0ef1",
-               "MediaEngine_unregisterVideoFrameObserver", video_frame_observer_,
+               "MediaEngine_unregisterVideoFrameObserver", *video_frame_observer_,
                &IMediaEngine::registerVideoFrameObserver,
-               [&observer = video_frame_observer_](Json& params) {
+               [&observer = *video_frame_observer_](Json& params) {
                  observer.position = ReadMember(params, "position", observer.position.load());
                  observer.formatPreference =
                      ReadMember(params, "formatPreference", observer.formatPreference.load());
                });
   BindObserver("MediaEngine_registerVideoEncodedFrameObserver_d45d579",
-               "MediaEngine_unregisterVideoEncodedFrameObserver", video_encoded_frame_observer_,
+               "MediaEngine_unregisterVideoEncodedFrameObserver", *video_encoded_frame_observer_,
                &IMediaEngine::registerVideoEncodedFrameObserver);
   BindObserver("MediaEngine_registerFaceInfoObserver_0303ed6",
-               "MediaEngine_unregisterFaceInfoObserver", face_info_observer_,
+               "MediaEngine_unregisterFaceInfoObserver", *face_info_observer_,
                &IMediaEngine::registerFaceInfoObserver);
 
   Bind("MediaEngine_pullAudioFrame_2c74a9c", &IMediaEngine::pullAudioFrame, InOut("frame"));

@@ -23,16 +23,16 @@ class IMediaEngineWrapper final : public tavin_media_IMediaEngineWrapperGen {
 
   // For the "RtcEngine" module, whose calls may overlap with this one's.
   void SetEarMonitoringAudioFrameParameters(const AudioCallbackFormat& format) {
-    audio_frame_observer_.SetEarMonitoringFrameParameters(format);
+    audio_frame_observer_->SetEarMonitoringFrameParameters(format);
   }
   void SetMixedAudioFrameParameters(const AudioCallbackFormat& format) {
-    audio_frame_observer_.SetMixedFrameParameters(format);
+    audio_frame_observer_->SetMixedFrameParameters(format);
   }
   void SetPlaybackAudioFrameParameters(const AudioCallbackFormat& format) {
-    audio_frame_observer_.SetPlaybackFrameParameters(format);
+    audio_frame_observer_->SetPlaybackFrameParameters(format);
   }
   void SetRecordingAudioFrameParameters(const AudioCallbackFormat& format) {
-    audio_frame_observer_.SetRecordingFrameParameters(format);
+    audio_frame_observer_->SetRecordingFrameParameters(format);
   }
 
  private:
@@ -44,10 +44,10 @@ class IMediaEngineWrapper final : public tavin_media_IMediaEngineWrapperGen {
                     int (IMediaEngine::*hand_over)(Interface*),
                     std::function<void(Json& params)> configure = nullptr);
 
-  IAudioFrameObserverWrapper audio_frame_observer_;
-  IVideoFrameObserverWrapper video_frame_observer_;
-  IVideoEncodedFrameObserver_Wrapper video_encoded_frame_observer_;
-  IFaceInfoObserverWrapper face_info_observer_;
+  OwnedObserver<IAudioFrameObserverWrapper> audio_frame_observer_;
+  OwnedObserver<IVideoFrameObserverWrapper> video_frame_observer_;
+  OwnedObserver<IVideoEncodedFrameObserver_Wrapper> video_encoded_frame_observer_;
+  OwnedObserver<IFaceInfoObserverWrapper> face_info_observer_;
   QueriedObject<IMediaEngine, InterfaceId::kMediaEngine> media_engine_;
 };
 

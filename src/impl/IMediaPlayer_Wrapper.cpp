@@ -1,7 +1,5 @@
 #include "impl/IMediaPlayer_Wrapper.h"
 
-#include <utility>
-
 namespace tavin::kalo::rtc {
 namespace {
 
@@ -14,27 +12,24 @@ auto* HandOver(IMediaPlayerCustomDataProviderWrapper& provider, KaloEventHandler
 
 }  // namespace
 
-IMediaPlayerWrapper::IMediaPlayerWrapper(int id, const SdkRefPtr<IMediaPlayer>& player,
-                                         IRtcEngine* engine)
-    : engine_(engine), player_(player) {
-  CreatePlayerObservers(id);
+IMediaPlayerWrapper::IMediaPlayerWrapper(const SdkRefPtr<IMediaPlayer>& player, IRtcEngine* engine)
+    : engine_(engine), id_(player->getMediaPlayerId()), player_(player) {
   RegisterCustomApis();
 }
 
-IMediaPlayerWrapper::IMediaPlayerWrapper(int id, const SdkRefPtr<IMusicPlayer>& player,
-                                         IRtcEngine* engine)
-    : IMediaPlayerWrapper(id, SdkRefPtr<IMediaPlayer>(player), engine) {
+IMediaPlayerWrapper::IMediaPlayerWrapper(const SdkRefPtr<IMusicPlayer>& player, IRtcEngine* engine)
+    : IMediaPlayerWrapper(SdkRefPtr<IMediaPlayer>(player), engine) {
   is_music_player_ = true;
 }
 
 IMediaPlayerWrapper::~IMediaPlayerWrapper() {
   if (!player_ || DestroyMediaPlayer() == 0) return;
-  KaloObserverBase::AbandonIfHeld(std::move(custom_source_provider_));
-  KaloObserverBase::AbandonIfHeld(std::move(media_source_provider_));
-  KaloObserverBase::AbandonIfHeld(std::move(source_observer_));
-  KaloObserverBase::AbandonIfHeld(std::move(pcm_sink_));
-  KaloObserverBase::AbandonIfHeld(std::move(video_frame_observer_));
-  KaloObserverBase::AbandonIfHeld(std::move(spectrum_observer_));
+  custom_source_provider_.AbandonIfHeld();
+  media_source_provider_.AbandonIfHeld();
+  source_observer_.AbandonIfHeld();
+  pcm_sink_.AbandonIfHeld();
+  video_frame_observer_.AbandonIfHeld();
+  spectrum_observer_.AbandonIfHeld();
 }
 
 int IMediaPlayerWrapper::DestroyMediaPlayer() {
@@ -50,15 +45,6 @@ int IMediaPlayerWrapper::DestroyMusicPlayer() {
   code = center.held()->destroyMusicPlayer(SdkRefPtr(static_cast<IMusicPlayer*>(player_.get())));
   if (code == 0) player_.reset();
   return code;
-}
-
-void IMediaPlayerWrapper::CreatePlayerObservers(int id) {
-  custom_source_provider_ = std::make_unique<Provider>(id);
-  media_source_provider_ = std::make_unique<Provider>(id);
-  source_observer_ = std::make_unique<IMediaPlayerSourceObserverWrapper>(id);
-  pcm_sink_ = std::make_unique<IAudioPcmFrameSinkWrapper>(id);
-  video_frame_observer_ = std::make_unique<MediaBaseIVideoFrameObserverWrapper>(id);
-  spectrum_observer_ = std::make_unique<IAudioSpectrumObserverWrapper>(id);
 }
 
 // The handler is listed before the extra keys are read, and stays listed if one of them is bad.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "impl/gen/ITavinMediaPlayer_wrapper_gen.h"
 #include "kalo_sdk_object.h"
 #include "observer/IAudioPcmFrameSink_Wrapper.h"
@@ -16,10 +14,11 @@ namespace tavin::kalo::rtc {
 // The calls and the observers of one media player or music player.
 class IMediaPlayerWrapper final : public tavin_rtc_IMediaPlayerWrapperGen {
  public:
-  using QueriedCenter = QueriedObject<IMusicContentCenter, InterfaceId::kMusicContentCenter>;
+  using QueriedCenter =
+      QueriedObject<IMusicContentCenter, InterfaceId::kMusicContentCenter, /*kLogsRefusal=*/false>;
 
-  IMediaPlayerWrapper(int id, const SdkRefPtr<IMediaPlayer>& player, IRtcEngine* engine);
-  IMediaPlayerWrapper(int id, const SdkRefPtr<IMusicPlayer>& player, IRtcEngine* engine);
+  IMediaPlayerWrapper(const SdkRefPtr<IMediaPlayer>& player, IRtcEngine* engine);
+  IMediaPlayerWrapper(const SdkRefPtr<IMusicPlayer>& player, IRtcEngine* engine);
   // Has the engine destroy a player that is still held.
   ~IMediaPlayerWrapper() override;
 
@@ -34,7 +33,6 @@ class IMediaPlayerWrapper final : public tavin_rtc_IMediaPlayerWrapperGen {
  private:
   using Provider = IMediaPlayerCustomDataProviderWrapper;
 
-  void CreatePlayerObservers(int id);
   void RegisterCustomApis();
   void RegisterSourceApis();
   void RegisterObserverApis();
@@ -49,13 +47,14 @@ class IMediaPlayerWrapper final : public tavin_rtc_IMediaPlayerWrapperGen {
   void BindMusic(RowName name, int (IMusicPlayer::*method)(Params...), auto... keys);
 
   IRtcEngine* const engine_;
+  const int id_;
   bool is_music_player_ = false;
-  std::unique_ptr<Provider> custom_source_provider_;
-  std::unique_ptr<Provider> media_source_provider_;
-  std::unique_ptr<IMediaPlayerSourceObserverWrapper> source_observer_;
-  std::unique_ptr<IAudioPcmFrameSinkWrapper> pcm_sink_;
-  std::unique_ptr<MediaBaseIVideoFrameObserverWrapper> video_frame_observer_;
-  std::unique_ptr<IAudioSpectrumObserverWrapper> spectrum_observer_;
+  OwnedObserver<Provider> custom_source_provider_{id_};
+  OwnedObserver<Provider> media_source_provider_{id_};
+  OwnedObserver<IMediaPlayerSourceObserverWrapper> source_observer_{id_};
+  OwnedObserver<IAudioPcmFrameSinkWrapper> pcm_sink_{id_};
+  OwnedObserver<MediaBaseIVideoFrameObserverWrapper> video_frame_observer_{id_};
+  OwnedObserver<IAudioSpectrumObserverWrapper> spectrum_observer_{id_};
   SdkRefPtr<IMediaPlayer> player_;
 };
 

@@ -18,7 +18,7 @@ int IMediaRecorderManager::CreateMediaRecorder(Json& params, Json& output) {
   if (!RequireEngine(engine_, nullptr)) return KALO_ERROR_NOT_INITIALIZED;
   const auto recorder = engine_->createMediaRecorder(ReadMember<RecordedStreamRef>(params, "info"));
   const std::string handle = std::to_string(reinterpret_cast<std::uintptr_t>(recorder.get()));
-  if (recorder) Adopt(handle, recorder, engine_);
+  if (recorder) Adopt(handle, recorder, engine_, handle);
   return Answer(output, handle);
 }
 

@@ -1,21 +1,16 @@
 #include "impl/IMediaRecorder_Wrapper.h"
 
-#include <utility>
-
 namespace tavin::kalo::rtc {
 
-IMediaRecorderWrapper::IMediaRecorderWrapper(const std::string& handle,
-                                             const SdkRefPtr<IMediaRecorder>& recorder,
-                                             IRtcEngine* engine)
-    : engine_(engine),
-      observer_(std::make_unique<IMediaRecorderObserverWrapper>(handle)),
-      recorder_(recorder) {
+IMediaRecorderWrapper::IMediaRecorderWrapper(const SdkRefPtr<IMediaRecorder>& recorder,
+                                             IRtcEngine* engine, const std::string& handle)
+    : engine_(engine), observer_(handle), recorder_(recorder) {
   RegisterCustomApis();
 }
 
 IMediaRecorderWrapper::~IMediaRecorderWrapper() {
   if (!recorder_ || DestroyMediaRecorder() == 0) return;
-  KaloObserverBase::AbandonIfHeld(std::move(observer_));
+  observer_.AbandonIfHeld();
 }
 
 int IMediaRecorderWrapper::DestroyMediaRecorder() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "impl/gen/ITavinMediaRecorder_wrapper_gen.h"
@@ -12,8 +11,8 @@ namespace tavin::kalo::rtc {
 // The calls and the observer of one recorder.
 class IMediaRecorderWrapper final : public tavin_rtc_IMediaRecorderWrapperGen {
  public:
-  IMediaRecorderWrapper(const std::string& handle, const SdkRefPtr<IMediaRecorder>& recorder,
-                        IRtcEngine* engine);
+  IMediaRecorderWrapper(const SdkRefPtr<IMediaRecorder>& recorder, IRtcEngine* engine,
+                        const std::string& handle);
   // Has the engine destroy a recorder that is still held.
   ~IMediaRecorderWrapper() override;
 
@@ -26,7 +25,7 @@ class IMediaRecorderWrapper final : public tavin_rtc_IMediaRecorderWrapperGen {
   void RegisterCustomApis();
 
   IRtcEngine* const engine_;
-  std::unique_ptr<IMediaRecorderObserverWrapper> observer_;
+  OwnedObserver<IMediaRecorderObserverWrapper> observer_;
   SdkRefPtr<IMediaRecorder> recorder_;
 };
 

@@ -1,12 +1,11 @@
 #include "impl/ITavinH265Transcoder_wrapper.h"
 
-#include <utility>
-
 namespace tavin::kalo::rtc {
 
 IH265TranscoderWrapper::~IH265TranscoderWrapper() {
   // Others may hold the transcoder too, so one that refuses can go on calling the observer.
-  if (DetachObserver() != 0) KaloObserverBase::Abandon(std::move(observer_));
+  DetachObserver();
+  observer_.AbandonIfHeld();
 }
 
 int IH265TranscoderWrapper::DetachObserver() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "impl/gen/ITavinH265Transcoder_wrapper_gen.h"
 #include "kalo_sdk_object.h"
 
@@ -23,8 +21,7 @@ class IH265TranscoderWrapper final : public tavin_rtc_IH265TranscoderWrapperGen 
   void RegisterCustomApis();
   int DetachObserver();
 
-  std::unique_ptr<tavin_rtc_IH265TranscoderObserverWrapperGen> observer_ =
-      std::make_unique<tavin_rtc_IH265TranscoderObserverWrapperGen>();
+  OwnedObserver<tavin_rtc_IH265TranscoderObserverWrapperGen> observer_;
   QueriedObject<IH265Transcoder, InterfaceId::kH265Transcoder> transcoder_;
 };
 

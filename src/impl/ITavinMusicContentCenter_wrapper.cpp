@@ -15,14 +15,19 @@ int GetCaches(IMusicContentCenter& center, Json& params, Json& output) {
 }  // namespace
 
 IMusicContentCenterWrapper::~IMusicContentCenterWrapper() {
-  if (IMusicContentCenter* center = center_.held()) center->unregisterEventHandler();
+  // Others may hold the center too, so one that refuses can go on calling the event handler.
+  IMusicContentCenter* const center = center_.held();
+  if (center && center->unregisterEventHandler() != 0) {
+    event_handler_.AbandonIfHeld();
+  }
 }
 
 void IMusicContentCenterWrapper::RegisterCustomApis() {
   Bind(
       "MusicContentCenter_initialize_df70304",
       [this](IMusicContentCenter& center, CatalogServiceSettings settings) {
-        settings.eventHandler = &event_handler_;
+        settings.eventHandler = event_handler_.get();
+        event_handler_->SetFlag(true);
         return center.initialize(settings);
       },
       "configuration");
@@ -31,11 +36,11 @@ void IMusicContentCenterWrapper::RegisterCustomApis() {
   // The SDK is given the event handler by initialize, so these two change only its list.
   RegisterApi("MusicContentCenter_registerEventHandler_ae49451",
               [this](Json& params, Json& output) {
-                event_handler_.AddEventHandler(EventParam(params));
+                event_handler_->AddEventHandler(EventParam(params));
                 return Answer(output, 0);
               });
   RegisterApi("MusicContentCenter_unregisterEventHandler", [this](Json& params, Json& output) {
-    event_handler_.RemoveEventHandler(EventParam(params));
+    event_handler_->RemoveEventHandler(EventParam(params));
     return Answer(output, 0);
   });
 

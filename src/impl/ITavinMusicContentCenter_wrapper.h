@@ -21,7 +21,7 @@ class IMusicContentCenterWrapper final : public tavin_rtc_IMusicContentCenterWra
  private:
   void RegisterCustomApis();
 
-  IMusicContentCenterEventHandlerWrapper event_handler_;
+  OwnedObserver<IMusicContentCenterEventHandlerWrapper> event_handler_;
   QueriedObject<IMusicContentCenter, InterfaceId::kMusicContentCenter> center_;
 };
 

@@ -107,8 +107,9 @@ IRtcEngineWrapper::IRtcEngineWrapper(IRtcEngine* engine)
 }
 
 IRtcEngineWrapper::~IRtcEngineWrapper() {
-  if (const auto rendering = rendering_.lock())
+  if (const auto rendering = rendering_.lock()) {
     rendering->RegisterVideoFrameRendererObserver(nullptr);
+  }
   FirstFrameTimeRecorder::Instance().Clear();
   if (owned_) {
     IRtcEngine::release(/*sync=*/true);
@@ -117,6 +118,14 @@ IRtcEngineWrapper::~IRtcEngineWrapper() {
     DetachFromSharedEngine();
   }
   first_frame_worker_.reset();
+  if (!owned_) {
+    event_handler_.AbandonIfHeld();
+    audio_encoded_frame_observer_.AbandonIfHeld();
+    audio_spectrum_observer_.AbandonIfHeld();
+    metadata_observer_.AbandonIfHeld();
+    // The SDK gives this one back only when the stream stops, and the stream is the host's.
+    cdn_event_handler_.AbandonIfHeld();
+  }
   KALO_LOG_DEBUG("IRtcEngineWrapper::~IRtcEngineWrapper");
 }
 
@@ -134,33 +143,49 @@ void IRtcEngineWrapper::OnFirstVideoFrame(const KaloRtcVideoFrameConfig* key, in
   const int elapsed = static_cast<int>(timing.elapsed_ms);
   if (source == VideoSourceType::kRemote) {
     first_frame_worker_->Post([=, this, channel = std::string(ChannelOf(*key)), uid = key->uid] {
-      event_handler_.onFirstRemoteVideoFrame({channel.c_str(), timing.local_uid}, uid, width,
-                                             height, elapsed);
+      event_handler_->onFirstRemoteVideoFrame({channel.c_str(), timing.local_uid}, uid, width,
+                                              height, elapsed);
     });
   } else {
     first_frame_worker_->Post(
-        [=, this] { event_handler_.onFirstLocalVideoFrame(source, width, height, elapsed); });
+        [=, this] { event_handler_->onFirstLocalVideoFrame(source, width, height, elapsed); });
   }
 }
 
 void IRtcEngineWrapper::DetachFromSharedEngine() {
   KALO_LOG_DEBUG("unregister event handlers for shared IRtcEngine.");
-  rtc_engine_->unregisterEventHandler(&event_handler_);
+  if (rtc_engine_->unregisterEventHandler(event_handler_.get()) == 0)
+    event_handler_->SetFlag(false);
   KALO_LOG_DEBUG("rtc_engine_->unregisterEventHandler called.");
-  if (audio_encoded_frame_observer_.GetFlag()) {
+  if (audio_encoded_frame_observer_->GetFlag()) {
     KALO_LOG_DEBUG("rtc_engine_->registerAudioEncodedFrameObserver called.");
-    rtc_engine_->registerAudioEncodedFrameObserver({}, nullptr);
+    DetachAudioEncodedFrameObserver();
   }
-  if (audio_spectrum_observer_.GetFlag()) {
+  if (audio_spectrum_observer_->GetFlag()) {
     KALO_LOG_DEBUG("rtc_engine_->unregisterAudioSpectrumObserver called.");
-    rtc_engine_->unregisterAudioSpectrumObserver(&audio_spectrum_observer_);
+    DetachAudioSpectrumObserver();
   }
-  if (metadata_observer_.GetFlag()) {
+  if (metadata_observer_->GetFlag()) {
     KALO_LOG_DEBUG("rtc_engine_->unregisterMediaMetadataObserver called.");
-    rtc_engine_->unregisterMediaMetadataObserver(&metadata_observer_, kMetadataType);
+    DetachMetadataObserver();
   }
-  // The SDK gives this one back only when the stream stops, and the stream is the host's.
-  KaloObserverBase::AbandonIfHeld(std::move(cdn_event_handler_));
+}
+
+int IRtcEngineWrapper::DetachAudioEncodedFrameObserver() {
+  return audio_encoded_frame_observer_->DetachFromSdk(
+      [this] { return rtc_engine_->registerAudioEncodedFrameObserver({}, nullptr); });
+}
+
+int IRtcEngineWrapper::DetachAudioSpectrumObserver() {
+  return audio_spectrum_observer_->DetachFromSdk([this] {
+    return rtc_engine_->unregisterAudioSpectrumObserver(audio_spectrum_observer_.get());
+  });
+}
+
+int IRtcEngineWrapper::DetachMetadataObserver() {
+  return metadata_observer_->DetachFromSdk([this] {
+    return rtc_engine_->unregisterMediaMetadataObserver(metadata_observer_.get(), kMetadataType);
+  });
 }
 
 void IRtcEngineWrapper::RegisterCustomApis() {
@@ -192,14 +217,15 @@ void IRtcEngineWrapper::RegisterCustomApis() {
 }
 
 int IRtcEngineWrapper::Initialize(IRtcEngine& engine, EngineInitSettings settings) {
-  settings.eventHandler = &event_handler_;
+  settings.eventHandler = event_handler_.get();
+  event_handler_->SetFlag(true);
   MirrorLogFile(settings.logConfig.filePath);
   MirrorLogFileSize(settings.logConfig.fileSizeInKB);
   KaloLogger::SetLevel(ToKaloLogLevel(settings.logConfig.level));
 
   const int code = engine.initialize(settings);
   // The host may have initialized a shared engine already, with a handler of its own.
-  if (!owned_) engine.registerEventHandler(&event_handler_);
+  if (!owned_) engine.registerEventHandler(event_handler_.get());
   if (const auto rendering = rendering_.lock(); rendering && code == 0) {
     rendering->Initialize();
     rendering->RegisterVideoFrameRendererObserver(this);
@@ -292,14 +318,14 @@ void IRtcEngineWrapper::RegisterObserverApis() {
   Bind(
       "RtcEngine_registerEventHandler_5fc0465",
       [this](IRtcEngine&, KaloEventHandler* handler) {
-        event_handler_.AddEventHandler(handler);
+        event_handler_->AddEventHandler(handler);
         return 0;
       },
       "event");
   Bind(
       "RtcEngine_unregisterEventHandler_5fc0465",
       [this](IRtcEngine&, KaloEventHandler* handler) {
-        event_handler_.RemoveEventHandler(handler);
+        event_handler_->RemoveEventHandler(handler);
         return 0;
       },
       "event");
@@ -307,53 +333,47 @@ void IRtcEngineWrapper::RegisterObserverApis() {
   Bind(
       "RtcEngine_registerAudioEncodedFrameObserver_ed4a177",
       [this](IRtcEngine& engine, KaloEventHandler* handler, const EncodedAudioTapSettings& config) {
-        auto& observer = audio_encoded_frame_observer_;
+        auto& observer = *audio_encoded_frame_observer_;
         return observer.Register(
             handler, [&] { return engine.registerAudioEncodedFrameObserver(config, &observer); });
       },
       "event", "config");
   Handle("RtcEngine_unregisterAudioEncodedFrameObserver",
-         [this](IRtcEngine& engine, Json& params, Json& output) {
-           auto& observer = audio_encoded_frame_observer_;
-           const int code = observer.DetachFromSdk(
-               [&] { return engine.registerAudioEncodedFrameObserver({}, nullptr); });
-           if (code == 0) observer.RemoveEventHandler(EventParam(params));
+         [this](IRtcEngine&, Json& params, Json& output) {
+           const int code = DetachAudioEncodedFrameObserver();
+           if (code == 0) audio_encoded_frame_observer_->RemoveEventHandler(EventParam(params));
            return Answer(output, code);
          });
 
   Bind(
       "RtcEngine_registerAudioSpectrumObserver_0406ea7",
       [this](IRtcEngine& engine, KaloEventHandler* handler) {
-        auto& observer = audio_spectrum_observer_;
+        auto& observer = *audio_spectrum_observer_;
         return observer.Register(handler,
                                  [&] { return engine.registerAudioSpectrumObserver(&observer); });
       },
       "event");
-  Handle("RtcEngine_unregisterAudioSpectrumObserver_0406ea7", [this](IRtcEngine& engine,
-                                                                     Json& params, Json& output) {
-    auto& observer = audio_spectrum_observer_;
-    const int code =
-        observer.DetachFromSdk([&] { return engine.unregisterAudioSpectrumObserver(&observer); });
-    if (code == 0) observer.RemoveEventHandler(EventParam(params));
-    return Answer(output, code);
-  });
+  Handle("RtcEngine_unregisterAudioSpectrumObserver_0406ea7",
+         [this](IRtcEngine&, Json& params, Json& output) {
+           const int code = DetachAudioSpectrumObserver();
+           if (code == 0) audio_spectrum_observer_->RemoveEventHandler(EventParam(params));
+           return Answer(output, code);
+         });
 
   Bind(
       "RtcEngine_registerMediaMetadataObserver_8701fec",
       [this](IRtcEngine& engine, KaloEventHandler* handler) {
-        auto& observer = metadata_observer_;
+        auto& observer = *metadata_observer_;
         return observer.Register(handler, [&] {
           return engine.registerMediaMetadataObserver(&observer, kMetadataType);
         });
       },
       "event");
   Handle("RtcEngine_unregisterMediaMetadataObserver_8701fec",
-         [this](IRtcEngine& engine, Json& params, Json& output) {
-           auto& observer = metadata_observer_;
-           const int code = observer.DetachFromSdk(
-               [&] { return engine.unregisterMediaMetadataObserver(&observer, kMetadataType); });
+         [this](IRtcEngine&, Json& params, Json& output) {
+           const int code = DetachMetadataObserver();
            KaloEventHandler* const handler = EventParam(params);
-           if (code == 0) observer.RemoveEventHandler(handler);
+           if (code == 0) metadata_observer_->RemoveEventHandler(handler);
            return Answer(output, code);
          });
 
@@ -377,10 +397,10 @@ void IRtcEngineWrapper::RegisterBufferAndListApis() {
   RegisterApi("RtcEngine_sendMetaData", [this](Json& params, Json& output) {
     const auto packet = ReadMember<SideMetadataPacket>(params, "metadata");
     const auto source = ReadMember<VideoSourceType>(params, "source_type");
-    return Answer(output, metadata_queue_.push(source, packet));
+    return Answer(output, metadata_observer_->queue().push(source, packet));
   });
   RegisterApi("RtcEngine_setMaxMetadataSize", [this](Json& params, Json& output) {
-    metadata_queue_.setMaxMetadataSize(ReadMember<int>(params, "size"));
+    metadata_observer_->queue().setMaxMetadataSize(ReadMember<int>(params, "size"));
     return Answer(output, 0);
   });
 

@@ -48,16 +48,16 @@ class IRtcEngineWrapper final : public VideoFrameRendererObserver,
   int Initialize(IRtcEngine& engine, EngineInitSettings settings);
   int LeftAllChannels(int code);
   void DetachFromSharedEngine();
+  int DetachAudioEncodedFrameObserver();
+  int DetachAudioSpectrumObserver();
+  int DetachMetadataObserver();
 
   const bool owned_;
-  MetadataQueue metadata_queue_;
-  KaloInternalMetadataObserver internal_metadata_observer_{metadata_queue_};
-  IMetadataObserverWrapper metadata_observer_{internal_metadata_observer_};
-  IAudioEncodedFrameObserverWrapper audio_encoded_frame_observer_;
-  IAudioSpectrumObserverWrapper audio_spectrum_observer_{/*player_id=*/0};
-  IRtcEngineEventHandlerWrapper event_handler_;
-  std::unique_ptr<IDirectCdnStreamingEventHandlerWrapper> cdn_event_handler_ =
-      std::make_unique<IDirectCdnStreamingEventHandlerWrapper>();
+  OwnedObserver<IMetadataObserverWrapper> metadata_observer_;
+  OwnedObserver<IAudioEncodedFrameObserverWrapper> audio_encoded_frame_observer_;
+  OwnedObserver<IAudioSpectrumObserverWrapper> audio_spectrum_observer_{/*player_id=*/0};
+  OwnedObserver<IRtcEngineEventHandlerWrapper> event_handler_;
+  OwnedObserver<IDirectCdnStreamingEventHandlerWrapper> cdn_event_handler_;
   std::weak_ptr<IMediaEngineWrapper> media_engine_;
   std::weak_ptr<KaloRtcRenderingImpl> rendering_;
   std::optional<common::KaloAsync> first_frame_worker_{std::in_place};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "impl/gen/IVideoDeviceManager_wrapper_gen.h"
+#include "impl/gen/ITavinRtcEngine_wrapper_gen.h"
 #include "kalo_sdk_object.h"
 
 namespace tavin::kalo::rtc {

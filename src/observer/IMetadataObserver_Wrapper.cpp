@@ -39,7 +39,7 @@ int IMetadataObserverWrapper::getMaxMetadataSize() {
   if (GetAppType() != kAppTypeOffThreadEvents) {
     size = Ask("MetadataObserver_getMaxMetadataSize", std::nullopt, {}, size, size);
   }
-  inner_.queue().setSdkBufferSize(std::max(size, 0));
+  queue_.setSdkBufferSize(std::max(size, 0));
   return size;
 }
 
@@ -56,7 +56,7 @@ bool IMetadataObserverWrapper::onReadyToSendMetadata(SideMetadataPacket& metadat
     // A size without bytes of the host's own speaks of what it wrote into the SDK's buffer.
     if (packet.size > 0 && (!packet.buffer || packet.buffer == metadata.buffer)) {
       packet.buffer = metadata.buffer;
-      packet.size = packet.buffer ? std::min(packet.size, inner_.queue().getSdkBufferSize()) : 0;
+      packet.size = packet.buffer ? std::min(packet.size, queue_.getSdkBufferSize()) : 0;
     }
     metadata = packet;
   };

@@ -52,8 +52,6 @@ class KaloInternalMetadataObserver final : public IMetadataObserver {
   }
   void onMetadataReceived(const SideMetadataPacket&) override {}
 
-  MetadataQueue& queue() { return queue_; }
-
  private:
   MetadataQueue& queue_;
 };
@@ -61,14 +59,16 @@ class KaloInternalMetadataObserver final : public IMetadataObserver {
 // Offers the inner observer's answers to the host, whose reply may override them.
 class IMetadataObserverWrapper final : public tavin_rtc_IMetadataObserverWrapperGen {
  public:
-  explicit IMetadataObserverWrapper(KaloInternalMetadataObserver& inner) : inner_(inner) {}
+  MetadataQueue& queue() { return queue_; }
 
   int getMaxMetadataSize() override;
   bool onReadyToSendMetadata(SideMetadataPacket& metadata, VideoSourceType source_type) override;
   void onMetadataReceived(const SideMetadataPacket& metadata) override;
 
  private:
-  KaloInternalMetadataObserver& inner_;
+  // Both are its own, since an abandoned observer still answers the SDK.
+  MetadataQueue queue_;
+  KaloInternalMetadataObserver inner_{queue_};
 };
 
 }  // namespace tavin::kalo::rtc

@@ -142,8 +142,9 @@ int NormalVideoFrameRenderer::RemoveVideoFrameObserverDelegate(int delegate_id) 
 
 void NormalVideoFrameRenderer::OnVideoFrame(const RawVideoFrame& frame) {
   const bool resized = frame.width != last_size_.width || frame.height != last_size_.height;
-  for (const auto& [id, delegate] : delegates_)
+  for (const auto& [id, delegate] : delegates_) {
     delegate->OnVideoFrameReceived(&frame, &key(), resized);
+  }
   if (!had_first_frame_) NotifyFirstFrame(frame.width, frame.height);
   had_first_frame_ = true;
   last_size_ = {frame.width, frame.height};

@@ -1,10 +1,11 @@
-// The engine's tables: its api wrapper and its callback interfaces.
+// The engine's tables: its api wrapper, its callback interfaces and its video devices.
 #pragma once
 
 #include "impl/gen/TavinBase_wrapper_gen.h"
 #include "kalo_binding.h"
 #include "kalo_observer.h"
 #include "kalo_sdk_object.h"
+#include "tavin/device_managers.h"
 #include "tavin/rtc_engine.h"
 
 namespace tavin::kalo::rtc {
@@ -535,6 +536,23 @@ class tavin_rtc_IRtcEngineEventHandlerWrapperGen : public IRtcEngineEventHandler
     Emit("RtcEngineEventHandler_onWlAccStats_b162607",
          KALO_ARGS(connection, currentStats, averageStats));
   }
+};
+
+class tavin_rtc_IVideoDeviceManagerWrapperGen : public SdkWrapper<IVideoDeviceManager> {
+ protected:
+  tavin_rtc_IVideoDeviceManagerWrapperGen() { InitHandlers(); }
+
+ private:
+  void InitHandlers();
+};
+
+// No module serves these names yet: hosts get the devices as a JSON array.
+class tavin_rtc_IVideoDeviceCollectionWrapperGen : public SdkWrapper<IVideoDeviceCollection> {
+ protected:
+  tavin_rtc_IVideoDeviceCollectionWrapperGen() { InitHandlers(); }
+
+ private:
+  void InitHandlers();
 };
 
 }  // namespace tavin::kalo::rtc
