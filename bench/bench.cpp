@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,8 @@ void Frame(State& state) {
   in.type = PixelFormat::kThreePlanes;
   auto out = target.As<CachedVideoFrame>();
   WithObserver<media::IVideoFrameObserver>("renderers", [&](auto& renderer) {
+    // The first frame allocates the cache.
+    renderer.onCaptureVideoFrame(VideoSourceType::kCamera, in);
     for (auto _ : state) {
       renderer.onCaptureVideoFrame(VideoSourceType::kCamera, in);
       bool is_new = false;
@@ -278,18 +281,31 @@ const Figure kFigures[] = {
     {"threads", Modules, Modules, std::size(kOnePerModule)},
 };
 
-// Keeps the median of each benchmark's repetitions, as the wall time that one thread takes a round.
-class MedianReporter final : public benchmark::BenchmarkReporter {
+// Keeps each repetition as the wall time that one thread takes for a round.
+class Timings final : public benchmark::BenchmarkReporter {
  public:
   bool ReportContext(const Context&) override { return true; }
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.aggregate_name != "median") continue;
-      nanoseconds[run.run_name.function_name] = run.GetAdjustedRealTime() * run.threads;
+      if (run.run_type != Run::RT_Iteration) continue;
+      nanoseconds_[run.run_name.function_name].push_back(run.GetAdjustedRealTime() * run.threads);
     }
   }
 
-  std::map<std::string, double> nanoseconds;
+  bool Has(const std::string& name) const { return nanoseconds_.contains(name); }
+
+  // The mean of the middle half. A shared machine stalls, which spoils a mean, and swings between
+  // two speeds, which makes a median jump.
+  double Typical(const std::string& name) const {
+    std::vector<double> times = nanoseconds_.at(name);
+    std::sort(times.begin(), times.end());
+    const std::size_t quarter = times.size() / 4;
+    return std::accumulate(times.begin() + quarter, times.end() - quarter, 0.0) /
+           (times.size() - 2 * quarter);
+  }
+
+ private:
+  std::map<std::string, std::vector<double>> nanoseconds_;
 };
 
 long ResidentKilobytes() {
@@ -320,11 +336,12 @@ void Main() {
   standin::SetLively(false);
   for (const Figure& figure : kFigures) {
     const auto add = [](const std::string& name, const auto& body, int threads) {
+      // New threads take milliseconds to spread over the cores, so their runs are longer.
       benchmark::RegisterBenchmark(name.c_str(), body)
           ->Threads(threads)
           ->UseRealTime()
-          ->MinTime(0.1)
-          ->Repetitions(15);
+          ->MinTime(threads == 1 ? 0.01 : 0.1)
+          ->Repetitions(150);
     };
     add(figure.name, figure.ours, figure.threads);
     add(figure.name + " floor", figure.floor, 1);
@@ -335,14 +352,14 @@ void Main() {
   dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
   // First, while the heap has no freed memory for a leak to hide in.
   const long growth = GrowthOverAMillionRounds();
-  MedianReporter medians;
-  benchmark::RunSpecifiedBenchmarks(&medians);
+  Timings timings;
+  benchmark::RunSpecifiedBenchmarks(&timings);
 
   std::string ratios;
   for (const Figure& figure : kFigures) {
-    if (!medians.nanoseconds.contains(figure.name)) continue;
-    const double ours = medians.nanoseconds.at(figure.name);
-    const double floor = medians.nanoseconds.at(figure.name + " floor");
+    if (!timings.Has(figure.name)) continue;
+    const double ours = timings.Typical(figure.name);
+    const double floor = timings.Typical(figure.name + " floor");
     fmt::print(report, "{:12}{:10.0f} ns, floor{:10.0f} ns\n", figure.name, ours, floor);
     ratios += fmt::format("{} {:.2f}\n", figure.name, ours / floor);
   }

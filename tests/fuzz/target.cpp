@@ -113,8 +113,9 @@ class Host {
   }
 
   void Run(const Step& step) {
-    if (step.name == "debug")
+    if (step.name == "debug") {
       return InitKaloLogger(log_folder.c_str(), kLogSize, KALO_LOG_LEVEL_DEBUG);
+    }
     if (step.name == "reply") return RaiseEvents(step);
 
     const std::string text = MakeTrustworthy(step);
