@@ -1,7 +1,6 @@
 // Turns an SDK method and its keys into a handler:
 //
-//   Bind("Module_preloadEffect", &ISdk::preloadEffect, "soundId", "filePath", Default("startPos",
-//   0));
+//   Bind("Module_play", &ISdk::play, "filePath", Default("startPos", 0), Out("duration"));
 //
 // The types come from the method, so a row with a key too many or too few does not compile.
 #pragma once
