@@ -11,3 +11,4 @@ set(CMAKE_SHARED_LINKER_FLAGS_INIT -static)
 # x87 arithmetic would round differently from the other builds. Windows threads promise only a
 # 4-byte aligned stack, where GCC assumes 16.
 set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse -mincoming-stack-boundary=2")
+set(CMAKE_DLLTOOL i686-w64-mingw32-dlltool)

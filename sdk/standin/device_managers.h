@@ -21,20 +21,20 @@ class AudioDeviceManager final : public Queried<rtc::IAudioDeviceManager> {
 
   int setPlaybackDevice(const char* deviceId) override { return NOTE(deviceId); }
   int getPlaybackDevice(char* deviceId) override { return NOTE().Fill(DeviceText(deviceId)); }
-  int getPlaybackDeviceInfo(char* deviceId, char* deviceName) override {
+  int getPlaybackDeviceInfo_2(char* deviceId, char* deviceName) override {
     return NOTE().Fill(DeviceText(deviceId), DeviceText(deviceName));
   }
-  int getPlaybackDeviceInfo(char* deviceId, char* deviceName, char* deviceTypeName) override {
+  int getPlaybackDeviceInfo_1(char* deviceId, char* deviceName, char* deviceTypeName) override {
     return NOTE().Fill(DeviceText(deviceId), DeviceText(deviceName), DeviceText(deviceTypeName));
   }
   int setPlaybackDeviceVolume(int volume) override { return NOTE(volume); }
   int getPlaybackDeviceVolume(int* volume) override { return NOTE().Fill(*volume); }
   int setRecordingDevice(const char* deviceId) override { return NOTE(deviceId); }
   int getRecordingDevice(char* deviceId) override { return NOTE().Fill(DeviceText(deviceId)); }
-  int getRecordingDeviceInfo(char* deviceId, char* deviceName) override {
+  int getRecordingDeviceInfo_2(char* deviceId, char* deviceName) override {
     return NOTE().Fill(DeviceText(deviceId), DeviceText(deviceName));
   }
-  int getRecordingDeviceInfo(char* deviceId, char* deviceName, char* deviceTypeName) override {
+  int getRecordingDeviceInfo_1(char* deviceId, char* deviceName, char* deviceTypeName) override {
     return NOTE().Fill(DeviceText(deviceId), DeviceText(deviceName), DeviceText(deviceTypeName));
   }
   int setRecordingDeviceVolume(int volume) override { return NOTE(volume); }

@@ -26,8 +26,9 @@ class SourceList final : public IShareableSourceList, Object {
   SourceList() : Object("sources") {}
 
   uint32_t getCount() override { return 2; }
-  ShareableSourceInfo getSource(uint32_t index) override {
-    return {.sourceName = index == 0 ? "Screen" : "Window", .primaryMonitor = index == 0};
+  ShareableSourceInfo* getSource(ShareableSourceInfo* result, uint32_t index) override {
+    *result = {.sourceName = index == 0 ? "Screen" : "Window", .primaryMonitor = index == 0};
+    return result;
   }
   void release() override { delete this; }
 };
@@ -79,20 +80,21 @@ class Engine final : public PlainEngine {
     return Drop<IDirectCdnStreamingEventHandler>(NOTE(), nullptr);
   }
 
-  int joinChannel(const char* token, const char* channelId, const char* info, uid_t uid) override {
+  int joinChannel_2(const char* token, const char* channelId, const char* info,
+                    uid_t uid) override {
     return Join(NOTE(token, channelId, info, uid), channelId, uid);
   }
-  int joinChannel(const char* token, const char* channelId, uid_t uid,
-                  const ChannelPublishSettings& options) override {
+  int joinChannel_1(const char* token, const char* channelId, uid_t uid,
+                    const ChannelPublishSettings& options) override {
     return Join(NOTE(token, channelId, uid, options), channelId, uid);
   }
-  int leaveChannel() override { return Leave(NOTE()); }
-  int leaveChannel(const ChannelExitSettings& options) override { return Leave(NOTE(options)); }
+  int leaveChannel_2() override { return Leave(NOTE()); }
+  int leaveChannel_1(const ChannelExitSettings& options) override { return Leave(NOTE(options)); }
 
-  int startPreview() override { return StartPreview(NOTE()); }
-  int startPreview(VideoSourceType sourceType) override { return StartPreview(NOTE(sourceType)); }
-  int stopPreview() override { return StopPreview(NOTE()); }
-  int stopPreview(VideoSourceType sourceType) override { return StopPreview(NOTE(sourceType)); }
+  int startPreview_2() override { return StartPreview(NOTE()); }
+  int startPreview_1(VideoSourceType sourceType) override { return StartPreview(NOTE(sourceType)); }
+  int stopPreview_2() override { return StopPreview(NOTE()); }
+  int stopPreview_1(VideoSourceType sourceType) override { return StopPreview(NOTE(sourceType)); }
 
   int queryCodecCapability(CodecSupportEntry* codecInfo, int& size) override {
     return NOTE(size).Fill(Elements(codecInfo, size), size);
@@ -111,15 +113,22 @@ class Engine final : public PlainEngine {
     return NOTE(level, line);
   }
 
-  SdkRefPtr<IMediaPlayer> createMediaPlayer() override { return players_.Create(NOTE()); }
-  int destroyMediaPlayer(SdkRefPtr<IMediaPlayer> player) override {
+  HandedRef<IMediaPlayer>* createMediaPlayer(HandedRef<IMediaPlayer>* result) override {
+    *result = SdkRefPtr<IMediaPlayer>(players_.Create(NOTE())).handOver();
+    return result;
+  }
+  int destroyMediaPlayer(HandedRef<IMediaPlayer> handed) override {
+    const SdkRefPtr<IMediaPlayer> player(handed);
     return players_.Destroy(NOTE(players_.LabelOf(*player)), *player);
   }
 
-  SdkRefPtr<IMediaRecorder> createMediaRecorder(const RecordedStreamRef& info) override {
-    return recorders_.Create(NOTE(info));
+  HandedRef<IMediaRecorder>* createMediaRecorder(HandedRef<IMediaRecorder>* result,
+                                                 const RecordedStreamRef& info) override {
+    *result = SdkRefPtr<IMediaRecorder>(recorders_.Create(NOTE(info))).handOver();
+    return result;
   }
-  int destroyMediaRecorder(SdkRefPtr<IMediaRecorder> recorder) override {
+  int destroyMediaRecorder(HandedRef<IMediaRecorder> handed) override {
+    const SdkRefPtr<IMediaRecorder> recorder(handed);
     return recorders_.Destroy(NOTE(recorders_.LabelOf(*recorder)), *recorder);
   }
 
@@ -205,6 +214,15 @@ std::mutex factory_mutex;
 Engine* engine = nullptr;
 int engine_users = 0;
 
+[[gnu::noinline]] void ReleaseEngine(bool sync) {
+  NoteCall("sdk", "release", sync);
+  const std::lock_guard lock(factory_mutex);
+  if (!engine) return;
+  // Whoever releases is about to free its observers, and there is no telling which those are.
+  engine->DropObservers();
+  if (--engine_users == 0) delete std::exchange(engine, nullptr);
+}
+
 }  // namespace
 }  // namespace tavin::standin
 
@@ -218,14 +236,7 @@ IRtcEngine* createTavinRtcEngine() {
   return engine;
 }
 
-void IRtcEngine::release(bool sync) {
-  using namespace standin;
-  NoteCall("sdk", __func__, sync);
-  const std::lock_guard lock(factory_mutex);
-  if (!engine) return;
-  // Whoever releases is about to free its observers, and there is no telling which those are.
-  engine->DropObservers();
-  if (--engine_users == 0) delete std::exchange(engine, nullptr);
-}
+// Apart from the export, whose quoted Windows name GCC cannot split into hot and cold parts.
+void IRtcEngine::release(bool sync) { standin::ReleaseEngine(sync); }
 
 }  // namespace tavin::rtc

@@ -22,8 +22,12 @@ class MusicContentCenter final : public Queried<rtc::IMusicContentCenter> {
   }
   int unregisterEventHandler() override { return Drop<EventHandler>(NOTE(), nullptr); }
 
-  SdkRefPtr<rtc::IMusicPlayer> createMusicPlayer() override { return players_.Create(NOTE()); }
-  int destroyMusicPlayer(SdkRefPtr<rtc::IMusicPlayer> player) override {
+  HandedRef<rtc::IMusicPlayer>* createMusicPlayer(HandedRef<rtc::IMusicPlayer>* result) override {
+    *result = SdkRefPtr<rtc::IMusicPlayer>(players_.Create(NOTE())).handOver();
+    return result;
+  }
+  int destroyMusicPlayer(HandedRef<rtc::IMusicPlayer> handed) override {
+    const SdkRefPtr<rtc::IMusicPlayer> player(handed);
     return players_.Destroy(NOTE(players_.LabelOf(*player)), *player);
   }
 
@@ -40,10 +44,10 @@ class MusicContentCenter final : public Queried<rtc::IMusicContentCenter> {
                   const char* jsonOption) override {
     return NOTE(keyWord, page, pageSize, jsonOption).Fill(requestId);
   }
-  int preload(int64_t songCode, const char* jsonOption) override {
+  int preload_2(int64_t songCode, const char* jsonOption) override {
     return NOTE(songCode, jsonOption);
   }
-  int preload(SdkString& requestId, int64_t songCode) override {
+  int preload_1(SdkString& requestId, int64_t songCode) override {
     return NOTE(songCode).Fill(requestId);
   }
   int removeCache(int64_t songCode) override { return NOTE(songCode); }

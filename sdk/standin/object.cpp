@@ -78,6 +78,9 @@ void CountLive(int change) { live_objects += change; }
 int LiveObjects() { return live_objects; }
 
 Reply NoteArguments(std::string method, Json arguments) {
+  // An overload is noted, and scripted, by the name that the SDK gives it: f_2 is f.
+  const std::size_t suffix = method.find_last_not_of("0123456789");
+  if (suffix + 1 < method.size() && method[suffix] == '_') method.resize(suffix);
   const std::lock_guard lock(state.notes_mutex);
   const auto script = state.script_of.find(method);
   if (state.notes.size() == kMaxNotes) state.notes.pop_front();

@@ -16,8 +16,8 @@ class PlainEngine : public rtc::IRtcEngineEx, public Object {
   int queryDeviceScore() override { return NOTE(); }
   bool isFeatureAvailableOnDevice(DeviceFeature type) override { return NOTE(type); }
   int setChannelProfile(ChannelProfile profile) override { return NOTE(profile); }
-  int setClientRole(ClientRole role) override { return NOTE(role); }
-  int setClientRole(ClientRole role, const AudienceRoleSettings& options) override {
+  int setClientRole_2(ClientRole role) override { return NOTE(role); }
+  int setClientRole_1(ClientRole role, const AudienceRoleSettings& options) override {
     return NOTE(role, options);
   }
   int preloadChannel(const char* token, const char* channelId, uid_t uid) override {
@@ -28,12 +28,13 @@ class PlainEngine : public rtc::IRtcEngineEx, public Object {
     return NOTE(token, channelId, userAccount);
   }
   int updatePreloadChannelToken(const char* token) override { return NOTE(token); }
-  int joinChannelWithUserAccount(const char* token, const char* channelId,
-                                 const char* userAccount) override {
+  int joinChannelWithUserAccount_2(const char* token, const char* channelId,
+                                   const char* userAccount) override {
     return NOTE(token, channelId, userAccount);
   }
-  int joinChannelWithUserAccount(const char* token, const char* channelId, const char* userAccount,
-                                 const ChannelPublishSettings& options) override {
+  int joinChannelWithUserAccount_1(const char* token, const char* channelId,
+                                   const char* userAccount,
+                                   const ChannelPublishSettings& options) override {
     return NOTE(token, channelId, userAccount, options);
   }
   int joinChannelWithUserAccountEx(const char* token, const char* channelId,
@@ -62,8 +63,8 @@ class PlainEngine : public rtc::IRtcEngineEx, public Object {
   int resumeAudio() override { return NOTE(); }
   int enableLocalAudio(bool enabled) override { return NOTE(enabled); }
   int muteLocalAudioStream(bool mute) override { return NOTE(mute); }
-  int setAudioProfile(AudioProfile profile) override { return NOTE(profile); }
-  int setAudioProfile(AudioProfile profile, AudioScenario scenario) override {
+  int setAudioProfile_2(AudioProfile profile) override { return NOTE(profile); }
+  int setAudioProfile_1(AudioProfile profile, AudioScenario scenario) override {
     return NOTE(profile, scenario);
   }
   int setAudioScenario(AudioScenario scenario) override { return NOTE(scenario); }
@@ -112,12 +113,12 @@ class PlainEngine : public rtc::IRtcEngineEx, public Object {
   int setHighPriorityUserList(const uid_t* uidList, int uidNum, int option) override {
     return NOTE(Elements(uidList, uidNum), uidNum, option);
   }
-  int enableDualStreamMode(bool enabled) override { return NOTE(enabled); }
-  int enableDualStreamMode(bool enabled, const LowStreamSettings& streamConfig) override {
+  int enableDualStreamMode_2(bool enabled) override { return NOTE(enabled); }
+  int enableDualStreamMode_1(bool enabled, const LowStreamSettings& streamConfig) override {
     return NOTE(enabled, streamConfig);
   }
-  int setDualStreamMode(DualStreamMode mode) override { return NOTE(mode); }
-  int setDualStreamMode(DualStreamMode mode, const LowStreamSettings& streamConfig) override {
+  int setDualStreamMode_2(DualStreamMode mode) override { return NOTE(mode); }
+  int setDualStreamMode_1(DualStreamMode mode, const LowStreamSettings& streamConfig) override {
     return NOTE(mode, streamConfig);
   }
   int setSimulcastConfig(const LayeredStreamSet& simulcastConfig) override {
@@ -126,8 +127,8 @@ class PlainEngine : public rtc::IRtcEngineEx, public Object {
   int setLocalPublishFallbackOption(FallbackOption option) override { return NOTE(option); }
   int setupLocalVideo(const RenderTarget& canvas) override { return NOTE(canvas); }
   int setupRemoteVideo(const RenderTarget& canvas) override { return NOTE(canvas); }
-  int setLocalRenderMode(RenderMode renderMode) override { return NOTE(renderMode); }
-  int setLocalRenderMode(RenderMode renderMode, MirrorMode mirrorMode) override {
+  int setLocalRenderMode_2(RenderMode renderMode) override { return NOTE(renderMode); }
+  int setLocalRenderMode_1(RenderMode renderMode, MirrorMode mirrorMode) override {
     return NOTE(renderMode, mirrorMode);
   }
   int setRemoteRenderMode(uid_t uid, RenderMode renderMode, MirrorMode mirrorMode) override {
@@ -172,8 +173,8 @@ class PlainEngine : public rtc::IRtcEngineEx, public Object {
   int setScreenCaptureScenario(ScreenScenario screenScenario) override {
     return NOTE(screenScenario);
   }
-  int stopScreenCapture() override { return NOTE(); }
-  int stopScreenCapture(VideoSourceType sourceType) override { return NOTE(sourceType); }
+  int stopScreenCapture_2() override { return NOTE(); }
+  int stopScreenCapture_1(VideoSourceType sourceType) override { return NOTE(sourceType); }
   uint32_t createCustomVideoTrack() override { return NOTE(); }
   int destroyCustomVideoTrack(uint32_t video_track_id) override { return NOTE(video_track_id); }
   uint32_t createCustomEncodedVideoTrack(const SenderTuning& sender_option) override {
@@ -210,13 +211,13 @@ class PlainEngine : public rtc::IRtcEngineEx, public Object {
                               MattingProperties segproperty, MediaSourceType type) override {
     return NOTE(enabled, backgroundSource, segproperty, type);
   }
-  int addVideoWatermark(const OverlayImage& watermark) override { return NOTE(watermark); }
-  int addVideoWatermark(const char* watermarkUrl, const OverlayMarkSettings& options) override {
+  int addVideoWatermark_2(const OverlayImage& watermark) override { return NOTE(watermark); }
+  int addVideoWatermark_1(const char* watermarkUrl, const OverlayMarkSettings& options) override {
     return NOTE(watermarkUrl, options);
   }
   int clearVideoWatermarks() override { return NOTE(); }
-  int takeSnapshot(uid_t uid, const char* filePath) override { return NOTE(uid, filePath); }
-  int takeSnapshot(uid_t uid, const PositionedFile& config) override { return NOTE(uid, config); }
+  int takeSnapshot_2(uid_t uid, const char* filePath) override { return NOTE(uid, filePath); }
+  int takeSnapshot_1(uid_t uid, const PositionedFile& config) override { return NOTE(uid, config); }
   int enableContentInspect(bool enabled, const InspectionSettings& config) override {
     return NOTE(enabled, config);
   }
@@ -277,10 +278,10 @@ class PlainEngine : public rtc::IRtcEngineEx, public Object {
   int setRemoteUserSpatialAudioParams(uid_t uid, const SpeakerSpatialParams& params) override {
     return NOTE(uid, params);
   }
-  int startAudioMixing(const char* filePath, bool loopback, int cycle) override {
+  int startAudioMixing_2(const char* filePath, bool loopback, int cycle) override {
     return NOTE(filePath, loopback, cycle);
   }
-  int startAudioMixing(const char* filePath, bool loopback, int cycle, int startPos) override {
+  int startAudioMixing_1(const char* filePath, bool loopback, int cycle, int startPos) override {
     return NOTE(filePath, loopback, cycle, startPos);
   }
   int pauseAudioMixing() override { return NOTE(); }
@@ -330,14 +331,14 @@ class PlainEngine : public rtc::IRtcEngineEx, public Object {
   }
   int configRhythmPlayer(const MetronomeSettings& config) override { return NOTE(config); }
   int stopRhythmPlayer() override { return NOTE(); }
-  int startAudioRecording(const AudioCaptureToFileSettings& config) override {
+  int startAudioRecording_3(const AudioCaptureToFileSettings& config) override {
     return NOTE(config);
   }
-  int startAudioRecording(const char* filePath, AudioRecordingQuality quality) override {
+  int startAudioRecording_2(const char* filePath, AudioRecordingQuality quality) override {
     return NOTE(filePath, quality);
   }
-  int startAudioRecording(const char* filePath, int sampleRate,
-                          AudioRecordingQuality quality) override {
+  int startAudioRecording_1(const char* filePath, int sampleRate,
+                            AudioRecordingQuality quality) override {
     return NOTE(filePath, sampleRate, quality);
   }
   int stopAudioRecording() override { return NOTE(); }
@@ -368,10 +369,10 @@ class PlainEngine : public rtc::IRtcEngineEx, public Object {
   }
   int enableAudioSpectrumMonitor(int intervalInMS) override { return NOTE(intervalInMS); }
   int disableAudioSpectrumMonitor() override { return NOTE(); }
-  int createDataStream(int* streamId, const DataChannelSettings& config) override {
+  int createDataStream_2(int* streamId, const DataChannelSettings& config) override {
     return NOTE(config).Fill(*streamId);
   }
-  int createDataStream(int* streamId, bool reliable, bool ordered) override {
+  int createDataStream_1(int* streamId, bool reliable, bool ordered) override {
     return NOTE(reliable, ordered).Fill(*streamId);
   }
   int sendStreamMessage(int streamId, const void* data, uint32_t length) override {
@@ -413,9 +414,9 @@ class PlainEngine : public rtc::IRtcEngineEx, public Object {
   int setLocalAccessPoint(const PrivateAccessSettings& config) override { return NOTE(config); }
   int enableWirelessAccelerate(bool enabled) override { return NOTE(enabled); }
   int enableWebSdkInteroperability(bool enabled) override { return NOTE(enabled); }
-  int startEchoTest() override { return NOTE(); }
-  int startEchoTest(int intervalInSeconds) override { return NOTE(intervalInSeconds); }
-  int startEchoTest(const LoopbackTestSettings& config) override { return NOTE(config); }
+  int startEchoTest_3() override { return NOTE(); }
+  int startEchoTest_2(int intervalInSeconds) override { return NOTE(intervalInSeconds); }
+  int startEchoTest_1(const LoopbackTestSettings& config) override { return NOTE(config); }
   int stopEchoTest() override { return NOTE(); }
   int startLastmileProbeTest(const NetworkProbeSettings& config) override { return NOTE(config); }
   int stopLastmileProbeTest() override { return NOTE(); }
@@ -430,30 +431,30 @@ class PlainEngine : public rtc::IRtcEngineEx, public Object {
                         MediaSourceType type) override {
     return NOTE(provider, extension, type);
   }
-  int enableExtension(const char* provider, const char* extension, bool enable,
-                      MediaSourceType type) override {
+  int enableExtension_2(const char* provider, const char* extension, bool enable,
+                        MediaSourceType type) override {
     return NOTE(provider, extension, enable, type);
   }
-  int enableExtension(const char* provider, const char* extension,
-                      const FrameOriginContext& extensionInfo, bool enable) override {
+  int enableExtension_1(const char* provider, const char* extension,
+                        const FrameOriginContext& extensionInfo, bool enable) override {
     return NOTE(provider, extension, extensionInfo, enable);
   }
-  int setExtensionProperty(const char* provider, const char* extension, const char* key,
-                           const char* value, MediaSourceType type) override {
+  int setExtensionProperty_2(const char* provider, const char* extension, const char* key,
+                             const char* value, MediaSourceType type) override {
     return NOTE(provider, extension, key, value, type);
   }
-  int setExtensionProperty(const char* provider, const char* extension,
-                           const FrameOriginContext& extensionInfo, const char* key,
-                           const char* value) override {
+  int setExtensionProperty_1(const char* provider, const char* extension,
+                             const FrameOriginContext& extensionInfo, const char* key,
+                             const char* value) override {
     return NOTE(provider, extension, extensionInfo, key, value);
   }
-  int getExtensionProperty(const char* provider, const char* extension, const char* key,
-                           char* value, int length, int type) override {
+  int getExtensionProperty_2(const char* provider, const char* extension, const char* key,
+                             char* value, int length, int type) override {
     return NOTE(provider, extension, key, length, type).Fill(std::span(value, length));
   }
-  int getExtensionProperty(const char* provider, const char* extension,
-                           const FrameOriginContext& extensionInfo, const char* key, char* value,
-                           int length) override {
+  int getExtensionProperty_1(const char* provider, const char* extension,
+                             const FrameOriginContext& extensionInfo, const char* key, char* value,
+                             int length) override {
     return NOTE(provider, extension, extensionInfo, key, length).Fill(std::span(value, length));
   }
   int getCallId(SdkString& callId) override { return NOTE().Fill(callId); }
@@ -479,16 +480,16 @@ class PlainEngine : public rtc::IRtcEngineEx, public Object {
                     rtc::IRtcEngineEventHandler* eventHandler) override {
     return NOTE(token, connection, options, eventHandler != nullptr);
   }
-  int leaveChannelEx(const ChannelConnection& connection) override { return NOTE(connection); }
-  int leaveChannelEx(const ChannelConnection& connection,
-                     const ChannelExitSettings& options) override {
+  int leaveChannelEx_2(const ChannelConnection& connection) override { return NOTE(connection); }
+  int leaveChannelEx_1(const ChannelConnection& connection,
+                       const ChannelExitSettings& options) override {
     return NOTE(connection, options);
   }
-  int leaveChannelWithUserAccountEx(const char* channelId, const char* userAccount) override {
+  int leaveChannelWithUserAccountEx_2(const char* channelId, const char* userAccount) override {
     return NOTE(channelId, userAccount);
   }
-  int leaveChannelWithUserAccountEx(const char* channelId, const char* userAccount,
-                                    const ChannelExitSettings& options) override {
+  int leaveChannelWithUserAccountEx_1(const char* channelId, const char* userAccount,
+                                      const ChannelExitSettings& options) override {
     return NOTE(channelId, userAccount, options);
   }
   int updateChannelMediaOptionsEx(const ChannelPublishSettings& options,
@@ -577,12 +578,12 @@ class PlainEngine : public rtc::IRtcEngineEx, public Object {
                          const MediaCipherSettings& config) override {
     return NOTE(connection, enabled, config);
   }
-  int createDataStreamEx(int* streamId, bool reliable, bool ordered,
-                         const ChannelConnection& connection) override {
+  int createDataStreamEx_2(int* streamId, bool reliable, bool ordered,
+                           const ChannelConnection& connection) override {
     return NOTE(reliable, ordered, connection).Fill(*streamId);
   }
-  int createDataStreamEx(int* streamId, const DataChannelSettings& config,
-                         const ChannelConnection& connection) override {
+  int createDataStreamEx_1(int* streamId, const DataChannelSettings& config,
+                           const ChannelConnection& connection) override {
     return NOTE(config, connection).Fill(*streamId);
   }
   int sendStreamMessageEx(int streamId, const void* data, uint32_t length,
@@ -657,12 +658,12 @@ class PlainEngine : public rtc::IRtcEngineEx, public Object {
                                 const ChannelConnection& connection) override {
     return NOTE(Elements(uidList, uidNum), uidNum, option, connection);
   }
-  int takeSnapshotEx(const ChannelConnection& connection, uid_t uid,
-                     const char* filePath) override {
+  int takeSnapshotEx_2(const ChannelConnection& connection, uid_t uid,
+                       const char* filePath) override {
     return NOTE(connection, uid, filePath);
   }
-  int takeSnapshotEx(const ChannelConnection& connection, uid_t uid,
-                     const PositionedFile& config) override {
+  int takeSnapshotEx_1(const ChannelConnection& connection, uid_t uid,
+                       const PositionedFile& config) override {
     return NOTE(connection, uid, config);
   }
   int enableContentInspectEx(bool enabled, const InspectionSettings& config,

@@ -66,8 +66,8 @@ class Player final : public Counted<rtc::IMusicPlayer> {
   int selectMultiAudioTrack(int playoutTrackIndex, int publishTrackIndex) override {
     return NOTE(playoutTrackIndex, publishTrackIndex);
   }
-  int setPlayerOption(const char* key, int value) override { return NOTE(key, value); }
-  int setPlayerOption(const char* key, const char* value) override { return NOTE(key, value); }
+  int setPlayerOption_2(const char* key, int value) override { return NOTE(key, value); }
+  int setPlayerOption_1(const char* key, const char* value) override { return NOTE(key, value); }
   int takeScreenshot(const char* filename) override { return NOTE(filename); }
   int selectInternalSubtitle(int index) override { return NOTE(index); }
   int setExternalSubtitle(const char* url) override { return NOTE(url); }
@@ -86,10 +86,11 @@ class Player final : public Counted<rtc::IMusicPlayer> {
   int unregisterPlayerSourceObserver(SourceObserver* observer) override {
     return Drop(NOTE(), observer);
   }
-  int registerAudioFrameObserver(media::IAudioPcmFrameSink* observer) override {
+  int registerAudioFrameObserver_2(media::IAudioPcmFrameSink* observer) override {
     return Add(NOTE(), observer);
   }
-  int registerAudioFrameObserver(media::IAudioPcmFrameSink* observer, RawAudioMode mode) override {
+  int registerAudioFrameObserver_1(media::IAudioPcmFrameSink* observer,
+                                   RawAudioMode mode) override {
     return Add(NOTE(mode), observer);
   }
   int unregisterAudioFrameObserver(media::IAudioPcmFrameSink* observer) override {

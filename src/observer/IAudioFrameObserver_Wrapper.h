@@ -37,10 +37,22 @@ class IAudioFrameObserverWrapper final : public tavin_media_IAudioFrameObserverW
   }
 
   int GetFramePositionMask() override { return position_mask_; }
-  AudioCallbackFormat GetPlaybackFrameParameters() override { return Load(playback_); }
-  AudioCallbackFormat GetRecordingFrameParameters() override { return Load(recording_); }
-  AudioCallbackFormat GetMixedFrameParameters() override { return Load(mixed_); }
-  AudioCallbackFormat GetEarMonitoringFrameParameters() override { return Load(ear_monitoring_); }
+  AudioCallbackFormat* GetPlaybackFrameParameters(AudioCallbackFormat* result) override {
+    *result = Load(playback_);
+    return result;
+  }
+  AudioCallbackFormat* GetRecordingFrameParameters(AudioCallbackFormat* result) override {
+    *result = Load(recording_);
+    return result;
+  }
+  AudioCallbackFormat* GetMixedFrameParameters(AudioCallbackFormat* result) override {
+    *result = Load(mixed_);
+    return result;
+  }
+  AudioCallbackFormat* GetEarMonitoringFrameParameters(AudioCallbackFormat* result) override {
+    *result = Load(ear_monitoring_);
+    return result;
+  }
 
   void SetFramePositionMask(int mask) { position_mask_ = mask; }
   void SetPlaybackFrameParameters(const AudioCallbackFormat& format) { Store(playback_, format); }

@@ -35,14 +35,16 @@ void to_json(Json& json, ListArg<MusicCollection> tracks) {
 }  // namespace
 
 void IMusicContentCenterEventHandlerWrapper::onMusicChartsResult(
-    const char* requestId, SdkRefPtr<MusicChartCollection> charts, int reason) {
+    const char* requestId, HandedRef<MusicChartCollection> handed, int reason) {
+  const SdkRefPtr<MusicChartCollection> charts(handed);
   const ListArg<MusicChartCollection> result{charts.get()};
   Emit("MusicContentCenterEventHandler_onMusicChartsResult_fb18135",
        KALO_ARGS(requestId, result, reason));
 }
 
 void IMusicContentCenterEventHandlerWrapper::onMusicCollectionResult(
-    const char* requestId, SdkRefPtr<MusicCollection> tracks, int reason) {
+    const char* requestId, HandedRef<MusicCollection> handed, int reason) {
+  const SdkRefPtr<MusicCollection> tracks(handed);
   const ListArg<MusicCollection> result{tracks.get()};
   Emit("MusicContentCenterEventHandler_onMusicCollectionResult_c30c2e6",
        KALO_ARGS(requestId, result, reason));

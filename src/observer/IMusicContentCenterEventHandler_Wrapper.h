@@ -7,9 +7,9 @@ namespace tavin::kalo::rtc {
 class IMusicContentCenterEventHandlerWrapper final
     : public tavin_rtc_IMusicContentCenterEventHandlerWrapperGen {
  public:
-  void onMusicChartsResult(const char* requestId, SdkRefPtr<MusicChartCollection> charts,
+  void onMusicChartsResult(const char* requestId, HandedRef<MusicChartCollection> handed,
                            int reason) override;
-  void onMusicCollectionResult(const char* requestId, SdkRefPtr<MusicCollection> tracks,
+  void onMusicCollectionResult(const char* requestId, HandedRef<MusicCollection> handed,
                                int reason) override;
 };
 

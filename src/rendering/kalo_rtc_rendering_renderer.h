@@ -33,6 +33,8 @@ class VideoFrameRendererObserver {
 
 class BaseVideoFrameRenderer : public media::IVideoFrameObserver {
  public:
+  // The SDK's interface has none: its destructor's slot holds a placeholder.
+  virtual ~BaseVideoFrameRenderer() = default;
   const KaloRtcVideoFrameConfig& key() const { return key_; }
   void ResetFirstFrameFlag() { had_first_frame_ = false; }
 

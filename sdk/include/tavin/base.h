@@ -12,6 +12,33 @@
 #define TAVIN_API __declspec(dllimport)
 #endif
 
+// Follows the declaration of a C++ function that the SDK exports, to give it the name that
+// Microsoft's compiler gives it: GCC's own would not be found. Such a name cannot be imported
+// with dllimport here, so the call goes through the import library's stub. The SDK's .def file
+// names it with the underscore that the linker adds to look it up.
+#if !defined(_WIN32)
+#define TAVIN_API_NAMED(name) TAVIN_API
+#elif defined(_MSC_VER)
+#define TAVIN_API_NAMED(name)
+#elif defined(TAVIN_BUILDING_SDK)
+#define TAVIN_API_NAMED(name) __asm__("\"_" name "\"")
+#else
+#define TAVIN_API_NAMED(name) __asm__("\"" name "\"")
+#endif
+
+// The SDK, and most hosts, are built by Microsoft's compiler, and these declarations give GCC the
+// same virtual tables and calls. Three rules hold in every interface, which sdk/check-slots proves
+// against both compilers:
+// - No virtual destructor: Microsoft's takes one slot, GCC's two. `destructorSlot` holds the
+//   place where the SDK's interface has one. Nothing deletes an object through an interface.
+// - No two virtual functions share a name: Microsoft's compiler puts the overloads of a name
+//   together, in reverse order of declaration. An overloaded `f` is declared as virtuals `f_1`,
+//   `f_2`, ... in slot order, with inline forwarders named `f` for the callers.
+// - Nothing of class type crosses by value but plain structures. Microsoft's compiler returns a
+//   structure from a member function through a pointer that follows `this`, where GCC uses
+//   registers for small ones: such a method takes `T* result` first and answers it. A counted
+//   reference crosses as a HandedRef, which both compilers pass as the pointer itself.
+
 namespace tavin {
 
 using uid_t = uint32_t;
@@ -29,9 +56,16 @@ class IRefCounted {
   virtual void takeReference() const = 0;  // slot 0
   virtual void dropReference() const = 0;  // slot 1
   virtual bool isShared() const = 0;
+  virtual void* destructorSlot(unsigned int) { return this; }
 
  protected:
-  virtual ~IRefCounted() = default;
+  ~IRefCounted() = default;
+};
+
+// A counted reference on its way between the SDK and its caller. The receiver owns it.
+template <class T>
+struct HandedRef {
+  T* object;
 };
 
 // One counted reference to an IRefCounted object, or none.
@@ -39,6 +73,8 @@ template <class T>
 class SdkRefPtr {
  public:
   SdkRefPtr() = default;
+  // Takes over the reference that `handed` carries.
+  explicit SdkRefPtr(HandedRef<T> handed) : object_(handed.object) {}
   explicit SdkRefPtr(T* object) : object_(object) {
     if (object_) object_->takeReference();
   }
@@ -56,6 +92,12 @@ class SdkRefPtr {
     return *this;
   }
   void reset(T* object = nullptr) { *this = SdkRefPtr(object); }
+  // Gives up the reference, to be handed on.
+  HandedRef<T> handOver() {
+    T* const object = object_;
+    object_ = nullptr;
+    return {object};
+  }
 
   T* get() const { return object_; }
   T* operator->() const { return object_; }

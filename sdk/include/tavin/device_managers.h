@@ -45,26 +45,38 @@ class IAudioDeviceManager {
   virtual IAudioDeviceCollection* enumerateRecordingDevices() = 0;  // slot 5
 
   // The devices in use.
-  virtual int setPlaybackDevice(const char* deviceId) = 0;                  // slot 6
-  virtual int getPlaybackDevice(char* deviceId) = 0;                        // slot 7
-  virtual int getPlaybackDeviceInfo(char* deviceId, char* deviceName) = 0;  // slot 9
-  virtual int getPlaybackDeviceInfo(char* deviceId, char* deviceName,
-                                    char* deviceTypeName) = 0;               // slot 8
-  virtual int setPlaybackDeviceVolume(int volume) = 0;                       // slot 10
-  virtual int getPlaybackDeviceVolume(int* volume) = 0;                      // slot 11
-  virtual int setRecordingDevice(const char* deviceId) = 0;                  // slot 12
-  virtual int getRecordingDevice(char* deviceId) = 0;                        // slot 13
-  virtual int getRecordingDeviceInfo(char* deviceId, char* deviceName) = 0;  // slot 15
-  virtual int getRecordingDeviceInfo(char* deviceId, char* deviceName,
-                                     char* deviceTypeName) = 0;  // slot 14
-  virtual int setRecordingDeviceVolume(int volume) = 0;          // slot 16
-  virtual int getRecordingDeviceVolume(int* volume) = 0;         // slot 17
-  virtual int setLoopbackDevice(const char* deviceId) = 0;       // slot 18
-  virtual int getLoopbackDevice(char* deviceId) = 0;             // slot 19
-  virtual int setPlaybackDeviceMute(bool mute) = 0;              // slot 20
-  virtual int getPlaybackDeviceMute(bool* mute) = 0;             // slot 21
-  virtual int setRecordingDeviceMute(bool mute) = 0;             // slot 22
-  virtual int getRecordingDeviceMute(bool* mute) = 0;            // slot 23
+  virtual int setPlaybackDevice(const char* deviceId) = 0;  // slot 6
+  virtual int getPlaybackDevice(char* deviceId) = 0;        // slot 7
+  virtual int getPlaybackDeviceInfo_1(char* deviceId, char* deviceName,
+                                      char* deviceTypeName) = 0;              // slot 8
+  virtual int getPlaybackDeviceInfo_2(char* deviceId, char* deviceName) = 0;  // slot 9
+  int getPlaybackDeviceInfo(char* deviceId, char* deviceName) {
+    return getPlaybackDeviceInfo_2(deviceId, deviceName);
+  }
+  int getPlaybackDeviceInfo(char* deviceId, char* deviceName, char* deviceTypeName) {
+    return getPlaybackDeviceInfo_1(deviceId, deviceName, deviceTypeName);
+  }
+  virtual int setPlaybackDeviceVolume(int volume) = 0;       // slot 10
+  virtual int getPlaybackDeviceVolume(int* volume) = 0;      // slot 11
+  virtual int setRecordingDevice(const char* deviceId) = 0;  // slot 12
+  virtual int getRecordingDevice(char* deviceId) = 0;        // slot 13
+  virtual int getRecordingDeviceInfo_1(char* deviceId, char* deviceName,
+                                       char* deviceTypeName) = 0;              // slot 14
+  virtual int getRecordingDeviceInfo_2(char* deviceId, char* deviceName) = 0;  // slot 15
+  int getRecordingDeviceInfo(char* deviceId, char* deviceName) {
+    return getRecordingDeviceInfo_2(deviceId, deviceName);
+  }
+  int getRecordingDeviceInfo(char* deviceId, char* deviceName, char* deviceTypeName) {
+    return getRecordingDeviceInfo_1(deviceId, deviceName, deviceTypeName);
+  }
+  virtual int setRecordingDeviceVolume(int volume) = 0;     // slot 16
+  virtual int getRecordingDeviceVolume(int* volume) = 0;    // slot 17
+  virtual int setLoopbackDevice(const char* deviceId) = 0;  // slot 18
+  virtual int getLoopbackDevice(char* deviceId) = 0;        // slot 19
+  virtual int setPlaybackDeviceMute(bool mute) = 0;         // slot 20
+  virtual int getPlaybackDeviceMute(bool* mute) = 0;        // slot 21
+  virtual int setRecordingDeviceMute(bool mute) = 0;        // slot 22
+  virtual int getRecordingDeviceMute(bool* mute) = 0;       // slot 23
 
   // Device tests.
   virtual int startPlaybackDeviceTest(const char* testAudioFilePath) = 0;  // slot 24

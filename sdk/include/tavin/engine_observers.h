@@ -15,15 +15,18 @@ namespace tavin::rtc {
 
 class IDirectCdnStreamingEventHandler {
  public:
-  virtual ~IDirectCdnStreamingEventHandler() = default;  // slot 0
+  virtual void* destructorSlot(unsigned int) { return this; }  // slot 0
   virtual void onDirectCdnStreamingStateChanged(int state, int reason, const char* message) {
   }                                                                     // slot 1
   virtual void onDirectCdnStreamingStats(const CdnPushStats& stats) {}  // slot 2
+
+ protected:
+  ~IDirectCdnStreamingEventHandler() = default;
 };
 
 class IMetadataObserver {
  public:
-  virtual ~IMetadataObserver() = default;  // slot 0
+  virtual void* destructorSlot(unsigned int) { return this; }  // slot 0
 
   // The answer sizes the buffer that onReadyToSendMetadata is given to fill.
   virtual int getMaxMetadataSize() { return 512; }  // slot 1
@@ -32,6 +35,9 @@ class IMetadataObserver {
   virtual bool onReadyToSendMetadata(SideMetadataPacket& metadata,
                                      VideoSourceType source_type) = 0;      // slot 2
   virtual void onMetadataReceived(const SideMetadataPacket& metadata) = 0;  // slot 3
+
+ protected:
+  ~IMetadataObserver() = default;
 };
 
 class IAudioEncodedFrameObserver {
@@ -45,16 +51,22 @@ class IAudioEncodedFrameObserver {
   virtual void onMixedAudioEncodedFrame(
       const uint8_t* frameBuffer, int length,
       const EncodedAudioFrameMeta& audioEncodedFrameInfo) = 0;  // slot 2
-  virtual ~IAudioEncodedFrameObserver() = default;              // slot 3
+  virtual void* destructorSlot(unsigned int) { return this; }   // slot 3
+
+ protected:
+  ~IAudioEncodedFrameObserver() = default;
 };
 
 class IPacketObserver {
  public:
-  virtual ~IPacketObserver() = default;                      // slot 0
-  virtual bool onSendAudioPacket(RawPacket& packet) = 0;     // slot 1
-  virtual bool onSendVideoPacket(RawPacket& packet) = 0;     // slot 2
-  virtual bool onReceiveAudioPacket(RawPacket& packet) = 0;  // slot 3
-  virtual bool onReceiveVideoPacket(RawPacket& packet) = 0;  // slot 4
+  virtual void* destructorSlot(unsigned int) { return this; }  // slot 0
+  virtual bool onSendAudioPacket(RawPacket& packet) = 0;       // slot 1
+  virtual bool onSendVideoPacket(RawPacket& packet) = 0;       // slot 2
+  virtual bool onReceiveAudioPacket(RawPacket& packet) = 0;    // slot 3
+  virtual bool onReceiveVideoPacket(RawPacket& packet) = 0;    // slot 4
+
+ protected:
+  ~IPacketObserver() = default;
 };
 
 }  // namespace tavin::rtc

@@ -8,11 +8,14 @@ namespace tavin::rtc {
 // The outcomes of the transcoder's requests, on the SDK's threads. A text may be null.
 class IH265TranscoderObserver {
  public:
-  virtual ~IH265TranscoderObserver() = default;    // slot 0
-  virtual void onEnableTranscode(int result) = 0;  // slot 1
+  virtual void* destructorSlot(unsigned int) { return this; }  // slot 0
+  virtual void onEnableTranscode(int result) = 0;              // slot 1
   virtual void onQueryChannel(int result, const char* originChannel,
                               const char* transcodeChannel) = 0;  // slot 2
   virtual void onTriggerTranscode(int result) = 0;                // slot 3
+
+ protected:
+  ~IH265TranscoderObserver() = default;
 };
 
 // Queried with InterfaceId::kH265Transcoder.
@@ -27,7 +30,7 @@ class IH265Transcoder : public IRefCounted {
   virtual int unregisterTranscoderObserver(IH265TranscoderObserver* observer) = 0;  // slot 8
 
  protected:
-  ~IH265Transcoder() override = default;
+  ~IH265Transcoder() = default;
 };
 
 }  // namespace tavin::rtc

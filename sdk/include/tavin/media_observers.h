@@ -16,7 +16,7 @@ namespace tavin::media {
 
 class IAudioFrameObserverBase {
  public:
-  virtual ~IAudioFrameObserverBase() = default;  // slot 0
+  virtual void* destructorSlot(unsigned int) { return this; }  // slot 0
 
   virtual bool onRecordAudioFrame(const char* channelId, RawAudioFrame& audioFrame) = 0;  // slot 1
   virtual bool onPlaybackAudioFrame(const char* channelId,
@@ -29,11 +29,33 @@ class IAudioFrameObserverBase {
   }
 
   // Which frames the observer wants, and in which format.
-  virtual int GetFramePositionMask() = 0;                             // slot 6
-  virtual AudioCallbackFormat GetPlaybackFrameParameters() = 0;       // slot 7
-  virtual AudioCallbackFormat GetRecordingFrameParameters() = 0;      // slot 8
-  virtual AudioCallbackFormat GetMixedFrameParameters() = 0;          // slot 9
-  virtual AudioCallbackFormat GetEarMonitoringFrameParameters() = 0;  // slot 10
+  virtual int GetFramePositionMask() = 0;  // slot 6
+  virtual AudioCallbackFormat* GetPlaybackFrameParameters(
+      AudioCallbackFormat* result) = 0;  // slot 7
+  AudioCallbackFormat GetPlaybackFrameParameters() {
+    AudioCallbackFormat format;
+    return *GetPlaybackFrameParameters(&format);
+  }
+  virtual AudioCallbackFormat* GetRecordingFrameParameters(
+      AudioCallbackFormat* result) = 0;  // slot 8
+  AudioCallbackFormat GetRecordingFrameParameters() {
+    AudioCallbackFormat format;
+    return *GetRecordingFrameParameters(&format);
+  }
+  virtual AudioCallbackFormat* GetMixedFrameParameters(AudioCallbackFormat* result) = 0;  // slot 9
+  AudioCallbackFormat GetMixedFrameParameters() {
+    AudioCallbackFormat format;
+    return *GetMixedFrameParameters(&format);
+  }
+  virtual AudioCallbackFormat* GetEarMonitoringFrameParameters(
+      AudioCallbackFormat* result) = 0;  // slot 10
+  AudioCallbackFormat GetEarMonitoringFrameParameters() {
+    AudioCallbackFormat format;
+    return *GetEarMonitoringFrameParameters(&format);
+  }
+
+ protected:
+  ~IAudioFrameObserverBase() = default;
 };
 
 class IAudioFrameObserver : public IAudioFrameObserverBase {
@@ -45,7 +67,7 @@ class IAudioFrameObserver : public IAudioFrameObserverBase {
 
 class IVideoFrameObserver {
  public:
-  virtual ~IVideoFrameObserver() = default;  // slot 0
+  virtual void* destructorSlot(unsigned int) { return this; }  // slot 0
 
   virtual bool onCaptureVideoFrame(VideoSourceType sourceType,
                                    RawVideoFrame& videoFrame) = 0;  // slot 1
@@ -63,12 +85,18 @@ class IVideoFrameObserver {
   virtual bool getMirrorFlag() = 0;                    // slot 9
   virtual uint32_t getObservedPositionMask() = 0;      // slot 10
   virtual bool isExternal() = 0;                       // slot 11
+
+ protected:
+  ~IVideoFrameObserver() = default;
 };
 
 class IFaceInfoObserver {
  public:
-  virtual bool onFaceInfo(const char* outFaceInfo) = 0;  // slot 0
-  virtual ~IFaceInfoObserver() = default;                // slot 1
+  virtual bool onFaceInfo(const char* outFaceInfo) = 0;        // slot 0
+  virtual void* destructorSlot(unsigned int) { return this; }  // slot 1
+
+ protected:
+  ~IFaceInfoObserver() = default;
 };
 
 class IVideoEncodedFrameObserver {
@@ -76,22 +104,31 @@ class IVideoEncodedFrameObserver {
   virtual bool onEncodedVideoFrameReceived(
       uid_t uid, const uint8_t* imageBuffer, uint32_t length,
       const EncodedVideoFrameMeta& videoEncodedFrameInfo) = 0;  // slot 0
-  virtual ~IVideoEncodedFrameObserver() = default;              // slot 1
+  virtual void* destructorSlot(unsigned int) { return this; }   // slot 1
+
+ protected:
+  ~IVideoEncodedFrameObserver() = default;
 };
 
 class IAudioSpectrumObserver {
  public:
-  virtual ~IAudioSpectrumObserver() = default;                      // slot 0
+  virtual void* destructorSlot(unsigned int) { return this; }       // slot 0
   virtual bool onLocalAudioSpectrum(const SpectrumData& data) = 0;  // slot 1
   virtual bool onRemoteAudioSpectrum(const UserSpectrumInfo* spectrums,
                                      uint32_t spectrumNumber) = 0;  // slot 2
+
+ protected:
+  ~IAudioSpectrumObserver() = default;
 };
 
 // Receives the audio that a player decodes.
 class IAudioPcmFrameSink {
  public:
-  virtual void onFrame(PcmFrameData* frame) = 0;  // slot 0
-  virtual ~IAudioPcmFrameSink() = default;        // slot 1
+  virtual void onFrame(PcmFrameData* frame) = 0;               // slot 0
+  virtual void* destructorSlot(unsigned int) { return this; }  // slot 1
+
+ protected:
+  ~IAudioPcmFrameSink() = default;
 };
 
 class IMediaRecorderObserver {
@@ -100,7 +137,10 @@ class IMediaRecorderObserver {
                                       int reason) = 0;  // slot 0
   virtual void onRecorderInfoUpdated(const char* channelId, uid_t uid,
                                      const RecordingProgress& info) = 0;  // slot 1
-  virtual ~IMediaRecorderObserver() = default;                            // slot 2
+  virtual void* destructorSlot(unsigned int) { return this; }             // slot 2
+
+ protected:
+  ~IMediaRecorderObserver() = default;
 };
 
 namespace base {
@@ -109,9 +149,12 @@ namespace base {
 class IVideoFrameObserver {
  public:
   virtual void onFrame(const RawVideoFrame* frame) = 0;                                 // slot 0
-  virtual ~IVideoFrameObserver() = default;                                             // slot 1
+  virtual void* destructorSlot(unsigned int) { return this; }                           // slot 1
   virtual bool isExternal() { return true; }                                            // slot 2
   virtual PixelFormat getVideoFormatPreference() { return PixelFormat::kUnspecified; }  // slot 3
+
+ protected:
+  ~IVideoFrameObserver() = default;
 };
 
 // Supplies a player's media in place of a url. It must outlive the player that was opened on it.
@@ -119,7 +162,10 @@ class IMediaPlayerCustomDataProvider {
  public:
   virtual int onReadData(uint8_t* buffer, int bufferSize) = 0;  // slot 0
   virtual int64_t onSeek(int64_t offset, int whence) = 0;       // slot 1
-  virtual ~IMediaPlayerCustomDataProvider() = default;          // slot 2
+  virtual void* destructorSlot(unsigned int) { return this; }   // slot 2
+
+ protected:
+  ~IMediaPlayerCustomDataProvider() = default;
 };
 
 }  // namespace base

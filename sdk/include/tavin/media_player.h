@@ -23,7 +23,7 @@ namespace rtc {
 // call.
 class IMediaPlayerSourceObserver {
  public:
-  virtual ~IMediaPlayerSourceObserver() = default;                              // slot 0
+  virtual void* destructorSlot(unsigned int) { return this; }                   // slot 0
   virtual void onPlayerSourceStateChanged(int state, int reason) = 0;           // slot 1
   virtual void onPositionChanged(int64_t positionMs, int64_t timestampMs) = 0;  // slot 2
   virtual void onPlayerEvent(int eventCode, int64_t elapsedTime,
@@ -39,6 +39,9 @@ class IMediaPlayerSourceObserver {
   virtual void onPlayerCacheStats(const PlayerCacheCounters& stats) {}    // slot 11
   virtual void onPlayerPlaybackStats(const PlaybackRates& stats) {}       // slot 12
   virtual void onAudioVolumeIndication(int volume) = 0;                   // slot 13
+
+ protected:
+  ~IMediaPlayerSourceObserver() = default;
 };
 
 // Made and destroyed by the engine.
@@ -70,11 +73,13 @@ class IMediaPlayer : public IRefCounted {
   // Tracks, options and subtitles.
   virtual int selectAudioTrack(int index) = 0;                                          // slot 21
   virtual int selectMultiAudioTrack(int playoutTrackIndex, int publishTrackIndex) = 0;  // slot 22
-  virtual int setPlayerOption(const char* key, int value) = 0;                          // slot 24
-  virtual int setPlayerOption(const char* key, const char* value) = 0;                  // slot 23
-  virtual int takeScreenshot(const char* filename) = 0;                                 // slot 25
-  virtual int selectInternalSubtitle(int index) = 0;                                    // slot 26
-  virtual int setExternalSubtitle(const char* url) = 0;                                 // slot 27
+  virtual int setPlayerOption_1(const char* key, const char* value) = 0;                // slot 23
+  virtual int setPlayerOption_2(const char* key, int value) = 0;                        // slot 24
+  int setPlayerOption(const char* key, int value) { return setPlayerOption_2(key, value); }
+  int setPlayerOption(const char* key, const char* value) { return setPlayerOption_1(key, value); }
+  virtual int takeScreenshot(const char* filename) = 0;  // slot 25
+  virtual int selectInternalSubtitle(int index) = 0;     // slot 26
+  virtual int setExternalSubtitle(const char* url) = 0;  // slot 27
 
   // State, volume and view.
   virtual PlayerState getState() = 0;                     // slot 28
@@ -90,9 +95,15 @@ class IMediaPlayer : public IRefCounted {
   // An observer stays the caller's, and must live until it is unregistered or the player destroyed.
   virtual int registerPlayerSourceObserver(IMediaPlayerSourceObserver* observer) = 0;    // slot 37
   virtual int unregisterPlayerSourceObserver(IMediaPlayerSourceObserver* observer) = 0;  // slot 38
-  virtual int registerAudioFrameObserver(media::IAudioPcmFrameSink* observer) = 0;       // slot 40
-  virtual int registerAudioFrameObserver(media::IAudioPcmFrameSink* observer,
-                                         RawAudioMode mode) = 0;                      // slot 39
+  virtual int registerAudioFrameObserver_1(media::IAudioPcmFrameSink* observer,
+                                           RawAudioMode mode) = 0;                    // slot 39
+  virtual int registerAudioFrameObserver_2(media::IAudioPcmFrameSink* observer) = 0;  // slot 40
+  int registerAudioFrameObserver(media::IAudioPcmFrameSink* observer) {
+    return registerAudioFrameObserver_2(observer);
+  }
+  int registerAudioFrameObserver(media::IAudioPcmFrameSink* observer, RawAudioMode mode) {
+    return registerAudioFrameObserver_1(observer, mode);
+  }
   virtual int unregisterAudioFrameObserver(media::IAudioPcmFrameSink* observer) = 0;  // slot 41
   virtual int registerVideoFrameObserver(
       media::base::IVideoFrameObserver* observer) = 0;  // slot 42
@@ -129,7 +140,7 @@ class IMediaPlayer : public IRefCounted {
   virtual int setSoundPositionParams(float pan, float gain) = 0;              // slot 61
 
  protected:
-  ~IMediaPlayer() override = default;
+  ~IMediaPlayer() = default;
 };
 
 // Owned by the SDK: there is nothing to release.

@@ -16,7 +16,7 @@ class IMediaRecorder : public IRefCounted {
   virtual int stopRecording() = 0;                                                    // slot 6
 
  protected:
-  ~IMediaRecorder() override = default;
+  ~IMediaRecorder() = default;
 };
 
 }  // namespace tavin::rtc

@@ -20,7 +20,7 @@ class MusicChartCollection : public IRefCounted {
   virtual const ChartEntry* getChart(int index) = 0;  // slot 5
 
  protected:
-  ~MusicChartCollection() override = default;
+  ~MusicChartCollection() = default;
 };
 
 // One page of tracks. A track may be null, and lives as long as its list.
@@ -33,15 +33,15 @@ class MusicCollection : public IRefCounted {
   virtual const CatalogTrack* getTrack(int index) = 0;  // slot 8
 
  protected:
-  ~MusicCollection() override = default;
+  ~MusicCollection() = default;
 };
 
 // The answers to the center's requests, on the SDK's threads. A text may be null, a list empty.
 class IMusicContentCenterEventHandler {
  public:
-  virtual void onMusicChartsResult(const char* requestId, SdkRefPtr<MusicChartCollection> result,
+  virtual void onMusicChartsResult(const char* requestId, HandedRef<MusicChartCollection> result,
                                    int reason) = 0;  // slot 0
-  virtual void onMusicCollectionResult(const char* requestId, SdkRefPtr<MusicCollection> result,
+  virtual void onMusicCollectionResult(const char* requestId, HandedRef<MusicCollection> result,
                                        int reason) = 0;  // slot 1
   virtual void onLyricResult(const char* requestId, int64_t songCode, const char* lyricUrl,
                              int reason) = 0;  // slot 2
@@ -49,7 +49,18 @@ class IMusicContentCenterEventHandler {
                                       const char* simpleInfo, int reason) = 0;  // slot 3
   virtual void onPreLoadEvent(const char* requestId, int64_t songCode, int percent,
                               const char* lyricUrl, int state, int reason) = 0;  // slot 4
-  virtual ~IMusicContentCenterEventHandler() = default;                          // slot 5
+  virtual void* destructorSlot(unsigned int) { return this; }                    // slot 5
+  void onMusicChartsResult(const char* requestId, SdkRefPtr<MusicChartCollection> result,
+                           int reason) {
+    onMusicChartsResult(requestId, result.handOver(), reason);
+  }
+  void onMusicCollectionResult(const char* requestId, SdkRefPtr<MusicCollection> result,
+                               int reason) {
+    onMusicCollectionResult(requestId, result.handOver(), reason);
+  }
+
+ protected:
+  ~IMusicContentCenterEventHandler() = default;
 };
 
 // Made and destroyed by the music content center.
@@ -60,7 +71,7 @@ class IMusicPlayer : public IMediaPlayer {
   virtual int setPlayMode(MusicPlayMode mode) = 0;           // slot 63
 
  protected:
-  ~IMusicPlayer() override = default;
+  ~IMusicPlayer() = default;
 };
 
 // Queried with InterfaceId::kMusicContentCenter; each successful query is matched by one release().
@@ -76,17 +87,27 @@ class IMusicContentCenter {
   virtual int unregisterEventHandler() = 0;                                             // slot 5
 
   // A failed create gives an empty reference.
-  virtual SdkRefPtr<IMusicPlayer> createMusicPlayer() = 0;             // slot 6
-  virtual int destroyMusicPlayer(SdkRefPtr<IMusicPlayer> player) = 0;  // slot 7
+  virtual HandedRef<IMusicPlayer>* createMusicPlayer(
+      HandedRef<IMusicPlayer>* result) = 0;                            // slot 6
+  virtual int destroyMusicPlayer(HandedRef<IMusicPlayer> player) = 0;  // slot 7
+  SdkRefPtr<IMusicPlayer> createMusicPlayer() {
+    HandedRef<IMusicPlayer> player{};
+    return SdkRefPtr<IMusicPlayer>(*createMusicPlayer(&player));
+  }
+  int destroyMusicPlayer(SdkRefPtr<IMusicPlayer> player) {
+    return destroyMusicPlayer(player.handOver());
+  }
 
   // The event that answers a request carries its `requestId`. `jsonOption` may be null.
   virtual int getMusicCharts(SdkString& requestId) = 0;  // slot 8
   virtual int getMusicCollectionByMusicChartId(SdkString& requestId, int musicChartId, int page,
                                                int pageSize, const char* jsonOption) = 0;  // slot 9
   virtual int searchMusic(SdkString& requestId, const char* keyWord, int page, int pageSize,
-                          const char* jsonOption) = 0;                // slot 10
-  virtual int preload(int64_t songCode, const char* jsonOption) = 0;  // slot 12
-  virtual int preload(SdkString& requestId, int64_t songCode) = 0;    // slot 11
+                          const char* jsonOption) = 0;                  // slot 10
+  virtual int preload_1(SdkString& requestId, int64_t songCode) = 0;    // slot 11
+  virtual int preload_2(int64_t songCode, const char* jsonOption) = 0;  // slot 12
+  int preload(int64_t songCode, const char* jsonOption) { return preload_2(songCode, jsonOption); }
+  int preload(SdkString& requestId, int64_t songCode) { return preload_1(requestId, songCode); }
 
   // The cache. `cacheInfoSize` goes in as the capacity of `cacheInfo` and comes back as the number
   // of cached songs, which may be larger.

@@ -38,9 +38,14 @@ namespace rtc {
 // The screens and windows that can be shared. What an entry points to lives until release().
 class IShareableSourceList {
  public:
-  virtual uint32_t getCount() = 0;                            // slot 0
-  virtual ShareableSourceInfo getSource(uint32_t index) = 0;  // slot 1
-  virtual void release() = 0;                                 // slot 2
+  virtual uint32_t getCount() = 0;  // slot 0
+  virtual ShareableSourceInfo* getSource(ShareableSourceInfo* result,
+                                         uint32_t index) = 0;  // slot 1
+  ShareableSourceInfo getSource(uint32_t index) {
+    ShareableSourceInfo source;
+    return *getSource(&source, index);
+  }
+  virtual void release() = 0;  // slot 2
 
  protected:
   ~IShareableSourceList() = default;
@@ -51,15 +56,12 @@ class IShareableSourceList {
 class IRtcEngine {
  public:
   // Ends the engine that createTavinRtcEngine made. With `sync`, no callback follows the return.
-  static TAVIN_API void release(bool sync);
+  static void release(bool sync) TAVIN_API_NAMED("?release@IRtcEngine@rtc@tavin@@SAX_N@Z");
 
   // Returns 0 once `object` holds the interface that `id` names.
   virtual int queryInterface(InterfaceId id, void** object) = 0;  // slot 0
 
- protected:
-  virtual ~IRtcEngine() = default;  // slot 1
-
- public:
+  virtual void* destructorSlot(unsigned int) { return this; }  // slot 1
   // Set-up. An event handler or observer stays the caller's, and must live until it is unregistered
   // or the engine is released.
   virtual int initialize(const EngineInitSettings& context) = 0;
@@ -77,21 +79,40 @@ class IRtcEngine {
 
   // Channels. `token`, `info` and `eventHandler` may be null.
   virtual int setChannelProfile(ChannelProfile profile) = 0;
-  virtual int setClientRole(ClientRole role) = 0;
-  virtual int setClientRole(ClientRole role, const AudienceRoleSettings& options) = 0;
+  virtual int setClientRole_1(ClientRole role, const AudienceRoleSettings& options) = 0;
+  virtual int setClientRole_2(ClientRole role) = 0;
+  int setClientRole(ClientRole role) { return setClientRole_2(role); }
+  int setClientRole(ClientRole role, const AudienceRoleSettings& options) {
+    return setClientRole_1(role, options);
+  }
   virtual int preloadChannel(const char* token, const char* channelId, uid_t uid) = 0;
   virtual int preloadChannelWithUserAccount(const char* token, const char* channelId,
                                             const char* userAccount) = 0;
   virtual int updatePreloadChannelToken(const char* token) = 0;
-  virtual int joinChannel(const char* token, const char* channelId, const char* info,
-                          uid_t uid) = 0;
-  virtual int joinChannel(const char* token, const char* channelId, uid_t uid,
-                          const ChannelPublishSettings& options) = 0;
-  virtual int joinChannelWithUserAccount(const char* token, const char* channelId,
-                                         const char* userAccount) = 0;
-  virtual int joinChannelWithUserAccount(const char* token, const char* channelId,
-                                         const char* userAccount,
-                                         const ChannelPublishSettings& options) = 0;
+  virtual int joinChannel_1(const char* token, const char* channelId, uid_t uid,
+                            const ChannelPublishSettings& options) = 0;
+  virtual int joinChannel_2(const char* token, const char* channelId, const char* info,
+                            uid_t uid) = 0;
+  int joinChannel(const char* token, const char* channelId, const char* info, uid_t uid) {
+    return joinChannel_2(token, channelId, info, uid);
+  }
+  int joinChannel(const char* token, const char* channelId, uid_t uid,
+                  const ChannelPublishSettings& options) {
+    return joinChannel_1(token, channelId, uid, options);
+  }
+  virtual int joinChannelWithUserAccount_1(const char* token, const char* channelId,
+                                           const char* userAccount,
+                                           const ChannelPublishSettings& options) = 0;
+  virtual int joinChannelWithUserAccount_2(const char* token, const char* channelId,
+                                           const char* userAccount) = 0;
+  int joinChannelWithUserAccount(const char* token, const char* channelId,
+                                 const char* userAccount) {
+    return joinChannelWithUserAccount_2(token, channelId, userAccount);
+  }
+  int joinChannelWithUserAccount(const char* token, const char* channelId, const char* userAccount,
+                                 const ChannelPublishSettings& options) {
+    return joinChannelWithUserAccount_1(token, channelId, userAccount, options);
+  }
   virtual int joinChannelWithUserAccountEx(const char* token, const char* channelId,
                                            const char* userAccount,
                                            const ChannelPublishSettings& options,
@@ -100,8 +121,10 @@ class IRtcEngine {
   virtual int renewToken(const char* token) = 0;
   virtual int setAVSyncSource(const char* channelId, uid_t uid) = 0;
   virtual ConnectionState getConnectionState() = 0;
-  virtual int leaveChannel() = 0;
-  virtual int leaveChannel(const ChannelExitSettings& options) = 0;
+  virtual int leaveChannel_1(const ChannelExitSettings& options) = 0;
+  virtual int leaveChannel_2() = 0;
+  int leaveChannel() { return leaveChannel_2(); }
+  int leaveChannel(const ChannelExitSettings& options) { return leaveChannel_1(options); }
 
   // User accounts.
   virtual int registerLocalUserAccount(const char* appId, const char* userAccount) = 0;
@@ -115,8 +138,12 @@ class IRtcEngine {
   virtual int resumeAudio() = 0;
   virtual int enableLocalAudio(bool enabled) = 0;
   virtual int muteLocalAudioStream(bool mute) = 0;
-  virtual int setAudioProfile(AudioProfile profile) = 0;
-  virtual int setAudioProfile(AudioProfile profile, AudioScenario scenario) = 0;
+  virtual int setAudioProfile_1(AudioProfile profile, AudioScenario scenario) = 0;
+  virtual int setAudioProfile_2(AudioProfile profile) = 0;
+  int setAudioProfile(AudioProfile profile) { return setAudioProfile_2(profile); }
+  int setAudioProfile(AudioProfile profile, AudioScenario scenario) {
+    return setAudioProfile_1(profile, scenario);
+  }
   virtual int setAudioScenario(AudioScenario scenario) = 0;
   virtual int setAdvancedAudioOptions(AudioProcessingChoice& options, int sourceType) = 0;
   virtual int setAINSMode(bool enabled, NoiseSuppressionMode mode) = 0;
@@ -126,10 +153,14 @@ class IRtcEngine {
   virtual int disableVideo() = 0;
   virtual int enableLocalVideo(bool enabled) = 0;
   virtual int muteLocalVideoStream(bool mute) = 0;
-  virtual int startPreview() = 0;
-  virtual int startPreview(VideoSourceType sourceType) = 0;
-  virtual int stopPreview() = 0;
-  virtual int stopPreview(VideoSourceType sourceType) = 0;
+  virtual int startPreview_1(VideoSourceType sourceType) = 0;
+  virtual int startPreview_2() = 0;
+  int startPreview() { return startPreview_2(); }
+  int startPreview(VideoSourceType sourceType) { return startPreview_1(sourceType); }
+  virtual int stopPreview_1(VideoSourceType sourceType) = 0;
+  virtual int stopPreview_2() = 0;
+  int stopPreview() { return stopPreview_2(); }
+  int stopPreview(VideoSourceType sourceType) { return stopPreview_1(sourceType); }
   virtual int setVideoEncoderConfiguration(const EncoderSettings& config) = 0;
   virtual int setVideoScenario(VideoScenario scenarioType) = 0;
   virtual int setVideoQoEPreference(QoePreference qoePreference) = 0;
@@ -154,25 +185,53 @@ class IRtcEngine {
 
   // Players and recorders. A failed create gives an empty reference. Once a destroy has returned 0,
   // the object's observers are no longer called.
-  virtual SdkRefPtr<IMediaPlayer> createMediaPlayer() = 0;             // slot 69
-  virtual int destroyMediaPlayer(SdkRefPtr<IMediaPlayer> player) = 0;  // slot 70
-  virtual SdkRefPtr<IMediaRecorder> createMediaRecorder(
+  virtual HandedRef<IMediaPlayer>* createMediaPlayer(
+      HandedRef<IMediaPlayer>* result) = 0;                            // slot 69
+  virtual int destroyMediaPlayer(HandedRef<IMediaPlayer> player) = 0;  // slot 70
+  virtual HandedRef<IMediaRecorder>* createMediaRecorder(
+      HandedRef<IMediaRecorder>* result,
       const RecordedStreamRef& info) = 0;                                    // slot 71
-  virtual int destroyMediaRecorder(SdkRefPtr<IMediaRecorder> recorder) = 0;  // slot 72
+  virtual int destroyMediaRecorder(HandedRef<IMediaRecorder> recorder) = 0;  // slot 72
+  SdkRefPtr<IMediaPlayer> createMediaPlayer() {
+    HandedRef<IMediaPlayer> player{};
+    return SdkRefPtr<IMediaPlayer>(*createMediaPlayer(&player));
+  }
+  int destroyMediaPlayer(SdkRefPtr<IMediaPlayer> player) {
+    return destroyMediaPlayer(player.handOver());
+  }
+  SdkRefPtr<IMediaRecorder> createMediaRecorder(const RecordedStreamRef& info) {
+    HandedRef<IMediaRecorder> recorder{};
+    return SdkRefPtr<IMediaRecorder>(*createMediaRecorder(&recorder, info));
+  }
+  int destroyMediaRecorder(SdkRefPtr<IMediaRecorder> recorder) {
+    return destroyMediaRecorder(recorder.handOver());
+  }
 
   // Video layers.
-  virtual int enableDualStreamMode(bool enabled) = 0;
-  virtual int enableDualStreamMode(bool enabled, const LowStreamSettings& streamConfig) = 0;
-  virtual int setDualStreamMode(DualStreamMode mode) = 0;
-  virtual int setDualStreamMode(DualStreamMode mode, const LowStreamSettings& streamConfig) = 0;
+  virtual int enableDualStreamMode_1(bool enabled, const LowStreamSettings& streamConfig) = 0;
+  virtual int enableDualStreamMode_2(bool enabled) = 0;
+  int enableDualStreamMode(bool enabled) { return enableDualStreamMode_2(enabled); }
+  int enableDualStreamMode(bool enabled, const LowStreamSettings& streamConfig) {
+    return enableDualStreamMode_1(enabled, streamConfig);
+  }
+  virtual int setDualStreamMode_1(DualStreamMode mode, const LowStreamSettings& streamConfig) = 0;
+  virtual int setDualStreamMode_2(DualStreamMode mode) = 0;
+  int setDualStreamMode(DualStreamMode mode) { return setDualStreamMode_2(mode); }
+  int setDualStreamMode(DualStreamMode mode, const LowStreamSettings& streamConfig) {
+    return setDualStreamMode_1(mode, streamConfig);
+  }
   virtual int setSimulcastConfig(const LayeredStreamSet& simulcastConfig) = 0;
   virtual int setLocalPublishFallbackOption(FallbackOption option) = 0;
 
   // Rendering.
   virtual int setupLocalVideo(const RenderTarget& canvas) = 0;
   virtual int setupRemoteVideo(const RenderTarget& canvas) = 0;
-  virtual int setLocalRenderMode(RenderMode renderMode) = 0;
-  virtual int setLocalRenderMode(RenderMode renderMode, MirrorMode mirrorMode) = 0;
+  virtual int setLocalRenderMode_1(RenderMode renderMode, MirrorMode mirrorMode) = 0;
+  virtual int setLocalRenderMode_2(RenderMode renderMode) = 0;
+  int setLocalRenderMode(RenderMode renderMode) { return setLocalRenderMode_2(renderMode); }
+  int setLocalRenderMode(RenderMode renderMode, MirrorMode mirrorMode) {
+    return setLocalRenderMode_1(renderMode, mirrorMode);
+  }
   virtual int setRemoteRenderMode(uid_t uid, RenderMode renderMode, MirrorMode mirrorMode) = 0;
   virtual int setLocalVideoMirrorMode(MirrorMode mirrorMode) = 0;
   virtual int enableInstantMediaRendering() = 0;
@@ -201,8 +260,10 @@ class IRtcEngine {
   virtual int setScreenCaptureContentHint(ContentHint contentHint) = 0;
   virtual int setScreenCaptureOrientation(VideoSourceType type, VideoRotation orientation) = 0;
   virtual int setScreenCaptureScenario(ScreenScenario screenScenario) = 0;
-  virtual int stopScreenCapture() = 0;
-  virtual int stopScreenCapture(VideoSourceType sourceType) = 0;
+  virtual int stopScreenCapture_1(VideoSourceType sourceType) = 0;
+  virtual int stopScreenCapture_2() = 0;
+  int stopScreenCapture() { return stopScreenCapture_2(); }
+  int stopScreenCapture(VideoSourceType sourceType) { return stopScreenCapture_1(sourceType); }
 
   // Other video sources. A create returns the new track's id.
   virtual uint32_t createCustomVideoTrack() = 0;
@@ -225,13 +286,19 @@ class IRtcEngine {
                                       MediaSourceType type) = 0;
   virtual int enableVirtualBackground(bool enabled, BackdropSettings backgroundSource,
                                       MattingProperties segproperty, MediaSourceType type) = 0;
-  virtual int addVideoWatermark(const OverlayImage& watermark) = 0;
-  virtual int addVideoWatermark(const char* watermarkUrl, const OverlayMarkSettings& options) = 0;
+  virtual int addVideoWatermark_1(const char* watermarkUrl, const OverlayMarkSettings& options) = 0;
+  virtual int addVideoWatermark_2(const OverlayImage& watermark) = 0;
+  int addVideoWatermark(const OverlayImage& watermark) { return addVideoWatermark_2(watermark); }
+  int addVideoWatermark(const char* watermarkUrl, const OverlayMarkSettings& options) {
+    return addVideoWatermark_1(watermarkUrl, options);
+  }
   virtual int clearVideoWatermarks() = 0;
 
   // Snapshots and inspection.
-  virtual int takeSnapshot(uid_t uid, const char* filePath) = 0;
-  virtual int takeSnapshot(uid_t uid, const PositionedFile& config) = 0;
+  virtual int takeSnapshot_1(uid_t uid, const PositionedFile& config) = 0;
+  virtual int takeSnapshot_2(uid_t uid, const char* filePath) = 0;
+  int takeSnapshot(uid_t uid, const char* filePath) { return takeSnapshot_2(uid, filePath); }
+  int takeSnapshot(uid_t uid, const PositionedFile& config) { return takeSnapshot_1(uid, config); }
   virtual int enableContentInspect(bool enabled, const InspectionSettings& config) = 0;
 
   // Volume.
@@ -274,8 +341,14 @@ class IRtcEngine {
   virtual int setRemoteUserSpatialAudioParams(uid_t uid, const SpeakerSpatialParams& params) = 0;
 
   // Mixing a file into the audio.
-  virtual int startAudioMixing(const char* filePath, bool loopback, int cycle) = 0;
-  virtual int startAudioMixing(const char* filePath, bool loopback, int cycle, int startPos) = 0;
+  virtual int startAudioMixing_1(const char* filePath, bool loopback, int cycle, int startPos) = 0;
+  virtual int startAudioMixing_2(const char* filePath, bool loopback, int cycle) = 0;
+  int startAudioMixing(const char* filePath, bool loopback, int cycle) {
+    return startAudioMixing_2(filePath, loopback, cycle);
+  }
+  int startAudioMixing(const char* filePath, bool loopback, int cycle, int startPos) {
+    return startAudioMixing_1(filePath, loopback, cycle, startPos);
+  }
   virtual int pauseAudioMixing() = 0;
   virtual int resumeAudioMixing() = 0;
   virtual int stopAudioMixing() = 0;
@@ -321,10 +394,19 @@ class IRtcEngine {
   virtual int stopRhythmPlayer() = 0;
 
   // Recording audio to a file.
-  virtual int startAudioRecording(const AudioCaptureToFileSettings& config) = 0;
-  virtual int startAudioRecording(const char* filePath, AudioRecordingQuality quality) = 0;
-  virtual int startAudioRecording(const char* filePath, int sampleRate,
-                                  AudioRecordingQuality quality) = 0;
+  virtual int startAudioRecording_1(const char* filePath, int sampleRate,
+                                    AudioRecordingQuality quality) = 0;
+  virtual int startAudioRecording_2(const char* filePath, AudioRecordingQuality quality) = 0;
+  virtual int startAudioRecording_3(const AudioCaptureToFileSettings& config) = 0;
+  int startAudioRecording(const AudioCaptureToFileSettings& config) {
+    return startAudioRecording_3(config);
+  }
+  int startAudioRecording(const char* filePath, AudioRecordingQuality quality) {
+    return startAudioRecording_2(filePath, quality);
+  }
+  int startAudioRecording(const char* filePath, int sampleRate, AudioRecordingQuality quality) {
+    return startAudioRecording_1(filePath, sampleRate, quality);
+  }
   virtual int stopAudioRecording() = 0;
   virtual int startAudioFrameDump(const char* channel_id, uid_t uid, const char* location,
                                   const char* uuid, const char* passwd, int duration_ms,
@@ -353,8 +435,14 @@ class IRtcEngine {
   virtual int unregisterAudioSpectrumObserver(media::IAudioSpectrumObserver* observer) = 0;
 
   // Data streams and metadata.
-  virtual int createDataStream(int* streamId, const DataChannelSettings& config) = 0;
-  virtual int createDataStream(int* streamId, bool reliable, bool ordered) = 0;
+  virtual int createDataStream_1(int* streamId, bool reliable, bool ordered) = 0;
+  virtual int createDataStream_2(int* streamId, const DataChannelSettings& config) = 0;
+  int createDataStream(int* streamId, const DataChannelSettings& config) {
+    return createDataStream_2(streamId, config);
+  }
+  int createDataStream(int* streamId, bool reliable, bool ordered) {
+    return createDataStream_1(streamId, reliable, ordered);
+  }
   virtual int sendStreamMessage(int streamId, const void* data, uint32_t length) = 0;
   virtual int sendAudioMetadata(const void* metadata, uint32_t length) = 0;
   virtual int registerMediaMetadataObserver(IMetadataObserver* observer, int type) = 0;
@@ -395,9 +483,12 @@ class IRtcEngine {
   virtual int enableWebSdkInteroperability(bool enabled) = 0;
 
   // Tests before a call.
-  virtual int startEchoTest() = 0;
-  virtual int startEchoTest(int intervalInSeconds) = 0;
-  virtual int startEchoTest(const LoopbackTestSettings& config) = 0;
+  virtual int startEchoTest_1(const LoopbackTestSettings& config) = 0;
+  virtual int startEchoTest_2(int intervalInSeconds) = 0;
+  virtual int startEchoTest_3() = 0;
+  int startEchoTest() { return startEchoTest_3(); }
+  int startEchoTest(int intervalInSeconds) { return startEchoTest_2(intervalInSeconds); }
+  int startEchoTest(const LoopbackTestSettings& config) { return startEchoTest_1(config); }
   virtual int stopEchoTest() = 0;
   virtual int startLastmileProbeTest(const NetworkProbeSettings& config) = 0;
   virtual int stopLastmileProbeTest() = 0;
@@ -408,20 +499,46 @@ class IRtcEngine {
                                            const char* value) = 0;
   virtual int registerExtension(const char* provider, const char* extension,
                                 MediaSourceType type) = 0;
-  virtual int enableExtension(const char* provider, const char* extension, bool enable,
-                              MediaSourceType type) = 0;
-  virtual int enableExtension(const char* provider, const char* extension,
-                              const FrameOriginContext& extensionInfo, bool enable) = 0;
-  virtual int setExtensionProperty(const char* provider, const char* extension, const char* key,
-                                   const char* value, MediaSourceType type) = 0;
-  virtual int setExtensionProperty(const char* provider, const char* extension,
-                                   const FrameOriginContext& extensionInfo, const char* key,
-                                   const char* value) = 0;
-  virtual int getExtensionProperty(const char* provider, const char* extension, const char* key,
-                                   char* value, int length, int type) = 0;
-  virtual int getExtensionProperty(const char* provider, const char* extension,
-                                   const FrameOriginContext& extensionInfo, const char* key,
-                                   char* value, int length) = 0;
+  virtual int enableExtension_1(const char* provider, const char* extension,
+                                const FrameOriginContext& extensionInfo, bool enable) = 0;
+  virtual int enableExtension_2(const char* provider, const char* extension, bool enable,
+                                MediaSourceType type) = 0;
+  int enableExtension(const char* provider, const char* extension, bool enable,
+                      MediaSourceType type) {
+    return enableExtension_2(provider, extension, enable, type);
+  }
+  int enableExtension(const char* provider, const char* extension,
+                      const FrameOriginContext& extensionInfo, bool enable) {
+    return enableExtension_1(provider, extension, extensionInfo, enable);
+  }
+  virtual int setExtensionProperty_1(const char* provider, const char* extension,
+                                     const FrameOriginContext& extensionInfo, const char* key,
+                                     const char* value) = 0;
+  virtual int setExtensionProperty_2(const char* provider, const char* extension, const char* key,
+                                     const char* value, MediaSourceType type) = 0;
+  int setExtensionProperty(const char* provider, const char* extension, const char* key,
+                           const char* value, MediaSourceType type) {
+    return setExtensionProperty_2(provider, extension, key, value, type);
+  }
+  int setExtensionProperty(const char* provider, const char* extension,
+                           const FrameOriginContext& extensionInfo, const char* key,
+                           const char* value) {
+    return setExtensionProperty_1(provider, extension, extensionInfo, key, value);
+  }
+  virtual int getExtensionProperty_1(const char* provider, const char* extension,
+                                     const FrameOriginContext& extensionInfo, const char* key,
+                                     char* value, int length) = 0;
+  virtual int getExtensionProperty_2(const char* provider, const char* extension, const char* key,
+                                     char* value, int length, int type) = 0;
+  int getExtensionProperty(const char* provider, const char* extension, const char* key,
+                           char* value, int length, int type) {
+    return getExtensionProperty_2(provider, extension, key, value, length, type);
+  }
+  int getExtensionProperty(const char* provider, const char* extension,
+                           const FrameOriginContext& extensionInfo, const char* key, char* value,
+                           int length) {
+    return getExtensionProperty_1(provider, extension, extensionInfo, key, value, length);
+  }
 
   // Feedback on a call.
   virtual int getCallId(SdkString& callId) = 0;
@@ -441,6 +558,9 @@ class IRtcEngine {
   // Clocks.
   virtual int64_t getCurrentMonotonicTimeInMs() = 0;
   virtual uint64_t getNtpWallTimeInMs() = 0;
+
+ protected:
+  ~IRtcEngine() = default;
 };
 
 // Null on failure. The engine is an IRtcEngineEx too.

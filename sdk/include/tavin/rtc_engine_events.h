@@ -16,7 +16,7 @@ namespace tavin::rtc {
 
 class IRtcEngineEventHandler {
  public:
-  virtual ~IRtcEngineEventHandler() = default;  // slot 0
+  virtual void* destructorSlot(unsigned int) { return this; }  // slot 0
 
   // Tells the SDK which of the two interfaces the handler implements.
   virtual const char* getHandlerType() const { return "event_handler"; }  // slot 1
@@ -142,6 +142,9 @@ class IRtcEngineEventHandler {
   virtual void onExtensionError(const char* provider, const char* extension, int error,
                                 const char* message) {}  // slot 93
   virtual void onSetRtmFlagResult(int code) {}           // slot 94
+
+ protected:
+  ~IRtcEngineEventHandler() = default;
 };
 
 // Adds the forms that say which connection an event belongs to.

@@ -13,13 +13,24 @@ class IRtcEngineEx : public IRtcEngine {
   virtual int joinChannelEx(const char* token, const ChannelConnection& connection,
                             const ChannelPublishSettings& options,
                             IRtcEngineEventHandler* eventHandler) = 0;  // slot 261
-  virtual int leaveChannelEx(const ChannelConnection& connection) = 0;  // slot 263
-  virtual int leaveChannelEx(const ChannelConnection& connection,
-                             const ChannelExitSettings& options) = 0;  // slot 262
-  virtual int leaveChannelWithUserAccountEx(const char* channelId,
-                                            const char* userAccount) = 0;  // slot 265
-  virtual int leaveChannelWithUserAccountEx(const char* channelId, const char* userAccount,
-                                            const ChannelExitSettings& options) = 0;  // slot 264
+  virtual int leaveChannelEx_1(const ChannelConnection& connection,
+                               const ChannelExitSettings& options) = 0;   // slot 262
+  virtual int leaveChannelEx_2(const ChannelConnection& connection) = 0;  // slot 263
+  int leaveChannelEx(const ChannelConnection& connection) { return leaveChannelEx_2(connection); }
+  int leaveChannelEx(const ChannelConnection& connection, const ChannelExitSettings& options) {
+    return leaveChannelEx_1(connection, options);
+  }
+  virtual int leaveChannelWithUserAccountEx_1(const char* channelId, const char* userAccount,
+                                              const ChannelExitSettings& options) = 0;  // slot 264
+  virtual int leaveChannelWithUserAccountEx_2(const char* channelId,
+                                              const char* userAccount) = 0;  // slot 265
+  int leaveChannelWithUserAccountEx(const char* channelId, const char* userAccount) {
+    return leaveChannelWithUserAccountEx_2(channelId, userAccount);
+  }
+  int leaveChannelWithUserAccountEx(const char* channelId, const char* userAccount,
+                                    const ChannelExitSettings& options) {
+    return leaveChannelWithUserAccountEx_1(channelId, userAccount, options);
+  }
   virtual int updateChannelMediaOptionsEx(const ChannelPublishSettings& options,
                                           const ChannelConnection& connection) = 0;  // slot 266
 
@@ -78,10 +89,18 @@ class IRtcEngineEx : public IRtcEngine {
       const ChannelConnection& connection) = 0;  // slot 288
   virtual int enableEncryptionEx(const ChannelConnection& connection, bool enabled,
                                  const MediaCipherSettings& config) = 0;  // slot 289
-  virtual int createDataStreamEx(int* streamId, bool reliable, bool ordered,
-                                 const ChannelConnection& connection) = 0;  // slot 291
-  virtual int createDataStreamEx(int* streamId, const DataChannelSettings& config,
-                                 const ChannelConnection& connection) = 0;  // slot 290
+  virtual int createDataStreamEx_1(int* streamId, const DataChannelSettings& config,
+                                   const ChannelConnection& connection) = 0;  // slot 290
+  virtual int createDataStreamEx_2(int* streamId, bool reliable, bool ordered,
+                                   const ChannelConnection& connection) = 0;  // slot 291
+  int createDataStreamEx(int* streamId, bool reliable, bool ordered,
+                         const ChannelConnection& connection) {
+    return createDataStreamEx_2(streamId, reliable, ordered, connection);
+  }
+  int createDataStreamEx(int* streamId, const DataChannelSettings& config,
+                         const ChannelConnection& connection) {
+    return createDataStreamEx_1(streamId, config, connection);
+  }
   virtual int sendStreamMessageEx(int streamId, const void* data, uint32_t length,
                                   const ChannelConnection& connection) = 0;  // slot 292
 
@@ -130,10 +149,16 @@ class IRtcEngineEx : public IRtcEngine {
                                         const ChannelConnection& connection) = 0;  // slot 310
 
   // Snapshots, inspection and diagnostics.
-  virtual int takeSnapshotEx(const ChannelConnection& connection, uid_t uid,
-                             const char* filePath) = 0;  // slot 312
-  virtual int takeSnapshotEx(const ChannelConnection& connection, uid_t uid,
-                             const PositionedFile& config) = 0;  // slot 311
+  virtual int takeSnapshotEx_1(const ChannelConnection& connection, uid_t uid,
+                               const PositionedFile& config) = 0;  // slot 311
+  virtual int takeSnapshotEx_2(const ChannelConnection& connection, uid_t uid,
+                               const char* filePath) = 0;  // slot 312
+  int takeSnapshotEx(const ChannelConnection& connection, uid_t uid, const char* filePath) {
+    return takeSnapshotEx_2(connection, uid, filePath);
+  }
+  int takeSnapshotEx(const ChannelConnection& connection, uid_t uid, const PositionedFile& config) {
+    return takeSnapshotEx_1(connection, uid, config);
+  }
   virtual int enableContentInspectEx(bool enabled, const InspectionSettings& config,
                                      const ChannelConnection& connection) = 0;        // slot 313
   virtual int startMediaRenderingTracingEx(const ChannelConnection& connection) = 0;  // slot 314
@@ -151,7 +176,7 @@ class IRtcEngineEx : public IRtcEngine {
                            int startPos) = 0;  // slot 319
 
  protected:
-  ~IRtcEngineEx() override = default;
+  ~IRtcEngineEx() = default;
 };
 
 }  // namespace tavin::rtc

@@ -40,7 +40,7 @@ class ILocalSpatialAudioEngine : public IRefCounted {
   virtual int clearRemotePositions() = 0;                                                 // slot 24
 
  protected:
-  ~ILocalSpatialAudioEngine() override = default;
+  ~ILocalSpatialAudioEngine() = default;
 };
 
 }  // namespace tavin::rtc

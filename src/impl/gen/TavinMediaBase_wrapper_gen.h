@@ -19,10 +19,22 @@ class tavin_media_IAudioFrameObserverWrapperGen : public media::IAudioFrameObser
     return true;
   }
   int GetFramePositionMask() override { return 0; }
-  AudioCallbackFormat GetPlaybackFrameParameters() override { return {}; }
-  AudioCallbackFormat GetRecordingFrameParameters() override { return {}; }
-  AudioCallbackFormat GetMixedFrameParameters() override { return {}; }
-  AudioCallbackFormat GetEarMonitoringFrameParameters() override { return {}; }
+  AudioCallbackFormat* GetPlaybackFrameParameters(AudioCallbackFormat* result) override {
+    *result = {};
+    return result;
+  }
+  AudioCallbackFormat* GetRecordingFrameParameters(AudioCallbackFormat* result) override {
+    *result = {};
+    return result;
+  }
+  AudioCallbackFormat* GetMixedFrameParameters(AudioCallbackFormat* result) override {
+    *result = {};
+    return result;
+  }
+  AudioCallbackFormat* GetEarMonitoringFrameParameters(AudioCallbackFormat* result) override {
+    *result = {};
+    return result;
+  }
 };
 
 class tavin_media_IVideoFrameObserverWrapperGen : public media::IVideoFrameObserver,

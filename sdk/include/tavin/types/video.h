@@ -13,9 +13,12 @@ namespace media::base {
 // What the SDK knows about a frame besides its pixels.
 class IVideoFrameMetaInfo {
  public:
-  virtual ~IVideoFrameMetaInfo() = default;  // slot 0
+  virtual void* destructorSlot(unsigned int) { return this; }  // slot 0
   // Null when the frame has nothing under `key`.
   virtual const char* getMetaInfoStr(MetaInfoKey key) const = 0;  // slot 1
+
+ protected:
+  ~IVideoFrameMetaInfo() = default;
 };
 
 }  // namespace media::base
