@@ -79,16 +79,35 @@ class KaloRtcRenderingProxy final : public KaloRtcRendering {
 }  // namespace
 }  // namespace rtc
 
+namespace {
+
+// The first slot's contract. Through the virtual destructor, so that a derived class's runs too.
+template <class T>
+void* DeleteAsMicrosoftDoes(T* self, unsigned flags) {
+  if (flags & 1) {
+    delete self;
+  } else {
+    self->~T();
+  }
+  return self;
+}
+
+}  // namespace
+
 // Defined here, so that hosts link to the library's copies.
 VideoFrameObserverDelegate::VideoFrameObserverDelegate() = default;
 VideoFrameObserverDelegate::VideoFrameObserverDelegate(const VideoFrameObserverDelegate&) = default;
 VideoFrameObserverDelegate& VideoFrameObserverDelegate::operator=(
     const VideoFrameObserverDelegate&) = default;
+void* VideoFrameObserverDelegate::DeleteSelf(unsigned flags) {
+  return DeleteAsMicrosoftDoes(this, flags);
+}
 VideoFrameObserverDelegate::~VideoFrameObserverDelegate() = default;
 
 KaloRtcRendering::KaloRtcRendering() = default;
 KaloRtcRendering::KaloRtcRendering(const KaloRtcRendering&) = default;
 KaloRtcRendering& KaloRtcRendering::operator=(const KaloRtcRendering&) = default;
+void* KaloRtcRendering::DeleteSelf(unsigned flags) { return DeleteAsMicrosoftDoes(this, flags); }
 KaloRtcRendering::~KaloRtcRendering() = default;
 
 KaloRtcRendering* KaloRtcRendering::Create(KaloEngineHandle engine) {
@@ -105,7 +124,10 @@ KaloRenderingHandle CreateKaloRtcRendering(KaloEngineHandle engine) {
   return tavin::kalo::KaloRtcRendering::Create(engine);
 }
 
-void FreeKaloRtcRendering(KaloRenderingHandle rendering) { delete rendering; }
+// Through the first slot, which also frees a host's own rendering, whichever compiler built it.
+void FreeKaloRtcRendering(KaloRenderingHandle rendering) {
+  if (rendering) rendering->DeleteSelf(1);
+}
 
 void AddVideoFrameCacheKey(KaloRenderingHandle rendering, const KaloRtcVideoFrameConfig* key) {
   if (rendering && key) rendering->AddVideoFrameCacheKey(*key);

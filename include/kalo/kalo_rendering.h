@@ -1,5 +1,5 @@
 // The rendering for hosts in C++: the frame cache of kalo.h, and delegates, which see every frame
-// without a copy. The host needs the library's C++ ABI, but none of the SDK's headers.
+// without a copy. The host needs none of the SDK's headers.
 #pragma once
 
 #include "kalo.h"
@@ -38,6 +38,18 @@ struct RawVideoFrame {
 }  // namespace tavin
 #endif
 
+// Microsoft's compiler gives a virtual destructor one slot, whose entry destroys the object and,
+// when bit 0 of its flags is set, frees it: that is what `delete` calls. GCC gives the destructor
+// two slots, so for GCC the first slot is a function of that contract, which a class does not
+// override, and the destructor comes after Microsoft's last slot.
+#ifdef _MSC_VER
+#define KALO_DELETING_SLOT(Class) virtual ~Class()
+#define KALO_GCC_DESTRUCTOR(Class) static_assert(true, "")
+#else
+#define KALO_DELETING_SLOT(Class) virtual void* DeleteSelf(unsigned flags)
+#define KALO_GCC_DESTRUCTOR(Class) virtual ~Class()
+#endif
+
 namespace tavin::kalo {
 
 // Derive from this to receive a stream's frames. A delegate stays the host's, and must live until
@@ -47,13 +59,15 @@ class KALO_API VideoFrameObserverDelegate {
   VideoFrameObserverDelegate();
   VideoFrameObserverDelegate(const VideoFrameObserverDelegate&);
   VideoFrameObserverDelegate& operator=(const VideoFrameObserverDelegate&);
-  virtual ~VideoFrameObserverDelegate();
+  KALO_DELETING_SLOT(VideoFrameObserverDelegate);
 
   // Runs on an SDK thread while every stream of the engine waits. It must not throw, nor call the
   // rendering or the engine. `frame`, its planes and `key` are valid only during the call.
   // `resized` says that the width or height is not that of the stream's previous frame.
   virtual void OnVideoFrameReceived(const RawVideoFrame* frame, const KaloRtcVideoFrameConfig* key,
                                     bool resized) = 0;
+
+  KALO_GCC_DESTRUCTOR(VideoFrameObserverDelegate);
 };
 
 // What a KaloRenderingHandle points to. Any thread may call it. A stream is either cached or given
@@ -66,7 +80,7 @@ class KALO_API KaloRtcRendering {
   KaloRtcRendering();
   KaloRtcRendering(const KaloRtcRendering&);
   KaloRtcRendering& operator=(const KaloRtcRendering&);
-  virtual ~KaloRtcRendering();
+  KALO_DELETING_SLOT(KaloRtcRendering);
 
   // Gives an id above 0 that is unique in the process. KALO_ERROR_FAILED for a null delegate, a
   // cached stream or KALO_DELEGATE_REFUSE; KALO_ERROR_NOT_INITIALIZED without an engine.
@@ -83,6 +97,8 @@ class KALO_API KaloRtcRendering {
 
   // Does nothing for a host: initializing the SDK engine starts the rendering.
   virtual void Initialize() = 0;
+
+  KALO_GCC_DESTRUCTOR(KaloRtcRendering);
 };
 
 }  // namespace tavin::kalo
