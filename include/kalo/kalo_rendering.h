@@ -1,5 +1,12 @@
 // The rendering for hosts in C++: the frame cache of kalo.h, and delegates, which see every frame
-// without a copy. The host needs none of the SDK's headers.
+// without a copy. The host needs none of the SDK's headers, and C++17.
+//
+// Both classes have the virtual tables of Microsoft's C++ ABI, and the library exports their
+// members under the names of both compilers, so a host may be built by either:
+// - Microsoft's compiler, or Clang for *-windows-msvc: link TavinRtcWrapper.lib. Use no `typeid` or
+//   `dynamic_cast` on the library's own objects, whose tables carry no Microsoft type information.
+// - MinGW's GCC: link libTavinRtcWrapper.dll.a.
+// Either may `delete` what KaloRtcRendering::Create gave, and derive from both classes.
 #pragma once
 
 #include "kalo.h"
@@ -74,7 +81,7 @@ class KALO_API VideoFrameObserverDelegate {
 // to delegates, whichever was asked for first.
 class KALO_API KaloRtcRendering {
  public:
-  // The same as CreateKaloRtcRendering; FreeKaloRtcRendering frees it.
+  // The same as CreateKaloRtcRendering; `delete` or FreeKaloRtcRendering frees it.
   static KaloRtcRendering* Create(KaloEngineHandle engine);
 
   KaloRtcRendering();
