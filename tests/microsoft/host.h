@@ -18,14 +18,13 @@ int __stdcall WriteFile(void* file, const void* bytes, unsigned long size, unsig
 void __stdcall Sleep(unsigned long milliseconds);
 size_t strlen(const char* text);
 int strcmp(const char* a, const char* b);
-char* strstr(const char* text, const char* part);
 
 /* Ends the process with 1 unless `holds`, and says what went wrong. */
 static inline void Check(int holds, const char* what) {
   static const char kFailed[] = "failed: ";
   unsigned long written;
   if (holds) return;
-  void* const error = GetStdHandle((unsigned long)-12);
+  void* const error = GetStdHandle((unsigned long)-12); /* standard error */
   WriteFile(error, kFailed, sizeof kFailed - 1, &written, NULL);
   WriteFile(error, what, (unsigned long)strlen(what), &written, NULL);
   WriteFile(error, "\n", 1, &written, NULL);
