@@ -79,22 +79,122 @@ class KaloRtcRenderingProxy final : public KaloRtcRendering {
 }  // namespace
 }  // namespace rtc
 
+namespace {
+
+// The first slot's contract. Through the virtual destructor, so that a derived class's runs too.
+template <class T>
+void* DeleteAsMicrosoftDoes(T* self, unsigned flags) {
+  if (flags & 1) {
+    delete self;
+  } else {
+    self->~T();
+  }
+  return self;
+}
+
+}  // namespace
+
 // Defined here, so that hosts link to the library's copies.
 VideoFrameObserverDelegate::VideoFrameObserverDelegate() = default;
 VideoFrameObserverDelegate::VideoFrameObserverDelegate(const VideoFrameObserverDelegate&) = default;
 VideoFrameObserverDelegate& VideoFrameObserverDelegate::operator=(
     const VideoFrameObserverDelegate&) = default;
+void* VideoFrameObserverDelegate::DeleteSelf(unsigned flags) {
+  return DeleteAsMicrosoftDoes(this, flags);
+}
 VideoFrameObserverDelegate::~VideoFrameObserverDelegate() = default;
 
 KaloRtcRendering::KaloRtcRendering() = default;
 KaloRtcRendering::KaloRtcRendering(const KaloRtcRendering&) = default;
 KaloRtcRendering& KaloRtcRendering::operator=(const KaloRtcRendering&) = default;
+void* KaloRtcRendering::DeleteSelf(unsigned flags) { return DeleteAsMicrosoftDoes(this, flags); }
 KaloRtcRendering::~KaloRtcRendering() = default;
 
 KaloRtcRendering* KaloRtcRendering::Create(KaloEngineHandle engine) {
   const auto* impl = static_cast<rtc::KaloRtcApiEngineImpl*>(static_cast<IApiEngineBase*>(engine));
   return new (std::nothrow) rtc::KaloRtcRenderingProxy(impl ? impl->rendering() : nullptr);
 }
+
+#if defined(__MINGW32__) && defined(__i386__)
+// The members under Microsoft's names too, for hosts that Microsoft's tools build. Each forwards to
+// GCC's member of the same convention; Microsoft's constructors also return `this`.
+namespace microsoft_abi {
+
+// Exports the symbol `_name` as `name`: ld takes off the leading underscore that C names have.
+#define KALO_EXPORT_AS(name, kind) \
+  asm(".section .drectve\n\t.ascii \" -export:\\\"" name "\\\"" kind "\"\n\t.text")
+// Gives the declared function that symbol.
+#define KALO_MICROSOFT_NAME(name) \
+  __asm__("\"_" name "\"");       \
+  KALO_EXPORT_AS(name, "")
+// Gives a table that symbol, past the two words that precede GCC's first slot.
+#define KALO_MICROSOFT_TABLE(name, gcc_table)                         \
+  asm(".globl \"_" name "\"\n\t.set \"_" name "\", " gcc_table "+8"); \
+  KALO_EXPORT_AS(name, ",data")
+
+using Delegate = VideoFrameObserverDelegate;
+using Rendering = KaloRtcRendering;
+
+// GCC's constructors, which C++ cannot name.
+extern "C" {
+[[gnu::thiscall]] void GccDelegate(Delegate*) __asm__(
+    "__ZN5tavin4kalo26VideoFrameObserverDelegateC2Ev");
+[[gnu::thiscall]] void GccDelegateCopy(Delegate*, const Delegate&) __asm__(
+    "__ZN5tavin4kalo26VideoFrameObserverDelegateC2ERKS1_");
+[[gnu::thiscall]] void GccRendering(Rendering*) __asm__("__ZN5tavin4kalo16KaloRtcRenderingC2Ev");
+[[gnu::thiscall]] void GccRenderingCopy(Rendering*, const Rendering&) __asm__(
+    "__ZN5tavin4kalo16KaloRtcRenderingC2ERKS1_");
+}
+
+[[gnu::thiscall]] Delegate* NewDelegate(Delegate* self)
+    KALO_MICROSOFT_NAME("??0VideoFrameObserverDelegate@kalo@tavin@@QAE@XZ");
+[[gnu::thiscall]] Delegate* CopyDelegate(Delegate* self, const Delegate& other)
+    KALO_MICROSOFT_NAME("??0VideoFrameObserverDelegate@kalo@tavin@@QAE@ABV012@@Z");
+[[gnu::thiscall]] void EndDelegate(Delegate* self)
+    KALO_MICROSOFT_NAME("??1VideoFrameObserverDelegate@kalo@tavin@@UAE@XZ");
+[[gnu::thiscall]] Delegate& AssignDelegate(Delegate* self, const Delegate& other)
+    KALO_MICROSOFT_NAME("??4VideoFrameObserverDelegate@kalo@tavin@@QAEAAV012@ABV012@@Z");
+KALO_MICROSOFT_TABLE("??_7VideoFrameObserverDelegate@kalo@tavin@@6B@",
+                     "__ZTVN5tavin4kalo26VideoFrameObserverDelegateE");
+
+Rendering* CreateRendering(KaloEngineHandle engine)
+    KALO_MICROSOFT_NAME("?Create@KaloRtcRendering@kalo@tavin@@SAPAV123@PAX@Z");
+[[gnu::thiscall]] Rendering* NewRendering(Rendering* self)
+    KALO_MICROSOFT_NAME("??0KaloRtcRendering@kalo@tavin@@QAE@XZ");
+[[gnu::thiscall]] Rendering* CopyRendering(Rendering* self, const Rendering& other)
+    KALO_MICROSOFT_NAME("??0KaloRtcRendering@kalo@tavin@@QAE@ABV012@@Z");
+[[gnu::thiscall]] void EndRendering(Rendering* self)
+    KALO_MICROSOFT_NAME("??1KaloRtcRendering@kalo@tavin@@UAE@XZ");
+[[gnu::thiscall]] Rendering& AssignRendering(Rendering* self, const Rendering& other)
+    KALO_MICROSOFT_NAME("??4KaloRtcRendering@kalo@tavin@@QAEAAV012@ABV012@@Z");
+KALO_MICROSOFT_TABLE("??_7KaloRtcRendering@kalo@tavin@@6B@",
+                     "__ZTVN5tavin4kalo16KaloRtcRenderingE");
+
+Delegate* NewDelegate(Delegate* self) {
+  GccDelegate(self);
+  return self;
+}
+Delegate* CopyDelegate(Delegate* self, const Delegate& other) {
+  GccDelegateCopy(self, other);
+  return self;
+}
+void EndDelegate(Delegate* self) { self->Delegate::~Delegate(); }
+Delegate& AssignDelegate(Delegate* self, const Delegate& other) { return *self = other; }
+
+Rendering* CreateRendering(KaloEngineHandle engine) { return Rendering::Create(engine); }
+Rendering* NewRendering(Rendering* self) {
+  GccRendering(self);
+  return self;
+}
+Rendering* CopyRendering(Rendering* self, const Rendering& other) {
+  GccRenderingCopy(self, other);
+  return self;
+}
+void EndRendering(Rendering* self) { self->Rendering::~Rendering(); }
+Rendering& AssignRendering(Rendering* self, const Rendering& other) { return *self = other; }
+
+}  // namespace microsoft_abi
+#endif
 
 }  // namespace tavin::kalo
 
@@ -105,7 +205,10 @@ KaloRenderingHandle CreateKaloRtcRendering(KaloEngineHandle engine) {
   return tavin::kalo::KaloRtcRendering::Create(engine);
 }
 
-void FreeKaloRtcRendering(KaloRenderingHandle rendering) { delete rendering; }
+// Through the first slot, which also frees a host's own rendering, whichever compiler built it.
+void FreeKaloRtcRendering(KaloRenderingHandle rendering) {
+  if (rendering) rendering->DeleteSelf(1);
+}
 
 void AddVideoFrameCacheKey(KaloRenderingHandle rendering, const KaloRtcVideoFrameConfig* key) {
   if (rendering && key) rendering->AddVideoFrameCacheKey(*key);

@@ -96,6 +96,41 @@ TEST_F(RenderingTest, UnboundHandlesAndNullArgumentsAreHarmless) {
   EXPECT_EQ(Fetch(camera_, canvas.frame), kNew);
 }
 
+// The exports reach a host's own rendering through its table, and free it through its destructor.
+TEST(HostRenderingTest, TheExportsCallAndFreeAHostsOwnRendering) {
+  class Own final : public kalo::KaloRtcRendering {
+   public:
+    explicit Own(bool& destroyed) : destroyed_(destroyed) {}
+    ~Own() override { destroyed_ = true; }
+
+    int AddVideoFrameObserverDelegate(const Key&, kalo::VideoFrameObserverDelegate*) override {
+      return 0;
+    }
+    void RemoveVideoFrameObserverDelegate(const int&) override {}
+    void AddVideoFrameCacheKey(const Key& key) override { added = key.position; }
+    void RemoveVideoFrameCacheKey(const Key&) override {}
+    int GetVideoFrameCache(const Key&, CachedVideoFrame*, bool*) override { return 1; }
+    void Initialize() override {}
+
+    uint32_t added = 0;
+
+   private:
+    bool& destroyed_;
+  };
+
+  bool destroyed = false, is_new = false;
+  CachedVideoFrame frame{};
+  Own* const own = new Own(destroyed);
+  AddVideoFrameCacheKey(own, &EmptyKaloRtcVideoFrameConfig);
+  EXPECT_EQ(own->added, EmptyKaloRtcVideoFrameConfig.position);
+  EXPECT_EQ(GetVideoFrameCache(own, &EmptyKaloRtcVideoFrameConfig, &frame, &is_new), 1);
+  FreeKaloRtcRendering(own);
+  EXPECT_TRUE(destroyed);
+
+  // The library's own: the leak checker of the Linux build sees whether this frees it.
+  delete kalo::KaloRtcRendering::Create(nullptr);
+}
+
 TEST_F(RenderingTest, TheOldestKeyAnswersTheSdk) {
   const auto answers = [] {
     Json list;

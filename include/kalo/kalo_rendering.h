@@ -1,5 +1,12 @@
 // The rendering for hosts in C++: the frame cache of kalo.h, and delegates, which see every frame
-// without a copy. The host needs the library's C++ ABI, but none of the SDK's headers.
+// without a copy. The host needs none of the SDK's headers, and C++17.
+//
+// Both classes have the virtual tables of Microsoft's C++ ABI, and the library exports their
+// members under the names of both compilers, so a host may be built by either:
+// - Microsoft's compiler, or Clang for *-windows-msvc: link TavinRtcWrapper.lib. Use no `typeid` or
+//   `dynamic_cast` on the library's own objects, whose tables carry no Microsoft type information.
+// - MinGW's GCC: link libTavinRtcWrapper.dll.a.
+// Either may `delete` what KaloRtcRendering::Create gave, and derive from both classes.
 #pragma once
 
 #include "kalo.h"
@@ -38,6 +45,18 @@ struct RawVideoFrame {
 }  // namespace tavin
 #endif
 
+// Microsoft's compiler gives a virtual destructor one slot, whose entry destroys the object and,
+// when bit 0 of its flags is set, frees it: that is what `delete` calls. GCC gives the destructor
+// two slots, so for GCC the first slot is a function of that contract, which a class does not
+// override, and the destructor comes after Microsoft's last slot.
+#ifdef _MSC_VER
+#define KALO_DELETING_SLOT(Class) virtual ~Class()
+#define KALO_GCC_DESTRUCTOR(Class) static_assert(true, "")
+#else
+#define KALO_DELETING_SLOT(Class) virtual void* DeleteSelf(unsigned flags)
+#define KALO_GCC_DESTRUCTOR(Class) virtual ~Class()
+#endif
+
 namespace tavin::kalo {
 
 // Derive from this to receive a stream's frames. A delegate stays the host's, and must live until
@@ -47,26 +66,28 @@ class KALO_API VideoFrameObserverDelegate {
   VideoFrameObserverDelegate();
   VideoFrameObserverDelegate(const VideoFrameObserverDelegate&);
   VideoFrameObserverDelegate& operator=(const VideoFrameObserverDelegate&);
-  virtual ~VideoFrameObserverDelegate();
+  KALO_DELETING_SLOT(VideoFrameObserverDelegate);
 
   // Runs on an SDK thread while every stream of the engine waits. It must not throw, nor call the
   // rendering or the engine. `frame`, its planes and `key` are valid only during the call.
   // `resized` says that the width or height is not that of the stream's previous frame.
   virtual void OnVideoFrameReceived(const RawVideoFrame* frame, const KaloRtcVideoFrameConfig* key,
                                     bool resized) = 0;
+
+  KALO_GCC_DESTRUCTOR(VideoFrameObserverDelegate);
 };
 
 // What a KaloRenderingHandle points to. Any thread may call it. A stream is either cached or given
 // to delegates, whichever was asked for first.
 class KALO_API KaloRtcRendering {
  public:
-  // The same as CreateKaloRtcRendering; FreeKaloRtcRendering frees it.
+  // The same as CreateKaloRtcRendering; `delete` or FreeKaloRtcRendering frees it.
   static KaloRtcRendering* Create(KaloEngineHandle engine);
 
   KaloRtcRendering();
   KaloRtcRendering(const KaloRtcRendering&);
   KaloRtcRendering& operator=(const KaloRtcRendering&);
-  virtual ~KaloRtcRendering();
+  KALO_DELETING_SLOT(KaloRtcRendering);
 
   // Gives an id above 0 that is unique in the process. KALO_ERROR_FAILED for a null delegate, a
   // cached stream or KALO_DELEGATE_REFUSE; KALO_ERROR_NOT_INITIALIZED without an engine.
@@ -83,6 +104,8 @@ class KALO_API KaloRtcRendering {
 
   // Does nothing for a host: initializing the SDK engine starts the rendering.
   virtual void Initialize() = 0;
+
+  KALO_GCC_DESTRUCTOR(KaloRtcRendering);
 };
 
 }  // namespace tavin::kalo

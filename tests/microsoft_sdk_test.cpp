@@ -1,7 +1,7 @@
 // The library against an SDK that Microsoft's compiler built: each kind of call reaches the right
 // method with the right arguments, and the SDK's calls into the library's observers arrive as the
 // right events and answers.
-#include "microsoft_sdk.h"
+#include "microsoft/sdk/microsoft_sdk.h"
 
 #include <cstdio>
 #include <cstdlib>
