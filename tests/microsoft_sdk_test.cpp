@@ -554,5 +554,33 @@ TEST_F(MicrosoftSdkTest, AListHandedToAnObserverIsDroppedOnce) {
   EXPECT_EQ(charts["result"], (Json::array({{{"chartName", "Top"}, {"id", 9}}})));
 }
 
+// The rendering is a frame observer of the SDK's too, and hands on what it is given whole.
+TEST_F(MicrosoftSdkTest, TheRenderingCachesAFrameThatTheSdkDelivers) {
+  Output("RtcEngine_initialize_0320339", R"({"context":{"appId":"app"}})");
+  EXPECT_THAT(Notes(), testing::Contains("addVideoFrameRenderer(pointer)"));
+  KaloRenderingHandle rendering = CreateKaloRtcRendering(engine_);
+  KaloRtcVideoFrameConfig key = EmptyKaloRtcVideoFrameConfig;
+  AddVideoFrameCacheKey(rendering, &key);
+  MicrosoftSdkFire("onRenderedFrame");
+  EXPECT_THAT(Notes(), ElementsAre("onRenderedFrame(true)"));
+
+  CachedVideoFrame frame{};
+  bool is_new = false;
+  ASSERT_EQ(GetVideoFrameCache(rendering, &key, &frame, &is_new), KALO_CACHE_RESIZED);
+  EXPECT_EQ(frame.width, 8);
+  EXPECT_EQ(frame.height, 4);
+  EXPECT_EQ(frame.uStride, 4);
+  std::vector<std::uint8_t> y(32), u(8), v(8);
+  frame.yBuffer = y.data();
+  frame.uBuffer = u.data();
+  frame.vBuffer = v.data();
+  EXPECT_EQ(GetVideoFrameCache(rendering, &key, &frame, &is_new), KALO_CACHE_OK);
+  EXPECT_TRUE(is_new);
+  EXPECT_EQ(frame.renderTimeMs, 0x100000003);
+  EXPECT_EQ(y[31], 31);
+  EXPECT_EQ(v[7], 7);
+  FreeKaloRtcRendering(rendering);
+}
+
 }  // namespace
 }  // namespace tavin::test

@@ -42,7 +42,11 @@ int16_t samples[4] = {1, -2, 3, -4};
 uint8_t bytes[6] = {1, 2, 3, 4, 5, 6};
 uint8_t planes[3][64];
 
+// An I420 picture of 8 by 4 whose every byte is its offset in its plane.
 RawVideoFrame Frame() {
+  for (auto& plane : planes) {
+    for (int i = 0; i < 64; ++i) plane[i] = static_cast<uint8_t>(i);
+  }
   RawVideoFrame frame;
   frame.type = PixelFormat::kThreePlanes;
   frame.width = 8;
@@ -88,6 +92,9 @@ bool Fire(const char* callback) {
   } else if (Same(callback, "onCaptureVideoFrame") && o.video_frame) {
     RawVideoFrame frame = Frame();
     notes.Add(callback, o.video_frame->onCaptureVideoFrame(VideoSourceType::kCamera, frame));
+  } else if (Same(callback, "onRenderedFrame") && o.renderer) {
+    RawVideoFrame frame = Frame();
+    notes.Add(callback, o.renderer->onCaptureVideoFrame(VideoSourceType::kCamera, frame));
   } else if (Same(callback, "getVideoFormatPreference") && o.video_frame) {
     notes.Add(callback, o.video_frame->getVideoFormatPreference(),
               o.video_frame->getObservedPositionMask(), o.video_frame->isExternal());
