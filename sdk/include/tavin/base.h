@@ -62,6 +62,14 @@ class IRefCounted {
   ~IRefCounted() = default;
 };
 
+// Calls a method that answers a structure through a pointer that it is given first, as if it
+// returned the structure by value.
+template <class T, class Object, class... Params, class... Args>
+T Returned(Object* object, T* (Object::*method)(T*, Params...), const Args&... arguments) {
+  T result{};
+  return *(object->*method)(&result, arguments...);
+}
+
 // A counted reference on its way between the SDK and its caller. The receiver owns it.
 template <class T>
 struct HandedRef {

@@ -33,25 +33,21 @@ class IAudioFrameObserverBase {
   virtual AudioCallbackFormat* GetPlaybackFrameParameters(
       AudioCallbackFormat* result) = 0;  // slot 7
   AudioCallbackFormat GetPlaybackFrameParameters() {
-    AudioCallbackFormat format;
-    return *GetPlaybackFrameParameters(&format);
+    return Returned(this, &IAudioFrameObserverBase::GetPlaybackFrameParameters);
   }
   virtual AudioCallbackFormat* GetRecordingFrameParameters(
       AudioCallbackFormat* result) = 0;  // slot 8
   AudioCallbackFormat GetRecordingFrameParameters() {
-    AudioCallbackFormat format;
-    return *GetRecordingFrameParameters(&format);
+    return Returned(this, &IAudioFrameObserverBase::GetRecordingFrameParameters);
   }
   virtual AudioCallbackFormat* GetMixedFrameParameters(AudioCallbackFormat* result) = 0;  // slot 9
   AudioCallbackFormat GetMixedFrameParameters() {
-    AudioCallbackFormat format;
-    return *GetMixedFrameParameters(&format);
+    return Returned(this, &IAudioFrameObserverBase::GetMixedFrameParameters);
   }
   virtual AudioCallbackFormat* GetEarMonitoringFrameParameters(
       AudioCallbackFormat* result) = 0;  // slot 10
   AudioCallbackFormat GetEarMonitoringFrameParameters() {
-    AudioCallbackFormat format;
-    return *GetEarMonitoringFrameParameters(&format);
+    return Returned(this, &IAudioFrameObserverBase::GetEarMonitoringFrameParameters);
   }
 
  protected:

@@ -91,8 +91,7 @@ class IMusicContentCenter {
       HandedRef<IMusicPlayer>* result) = 0;                            // slot 6
   virtual int destroyMusicPlayer(HandedRef<IMusicPlayer> player) = 0;  // slot 7
   SdkRefPtr<IMusicPlayer> createMusicPlayer() {
-    HandedRef<IMusicPlayer> player{};
-    return SdkRefPtr<IMusicPlayer>(*createMusicPlayer(&player));
+    return SdkRefPtr<IMusicPlayer>(Returned(this, &IMusicContentCenter::createMusicPlayer));
   }
   int destroyMusicPlayer(SdkRefPtr<IMusicPlayer> player) {
     return destroyMusicPlayer(player.handOver());

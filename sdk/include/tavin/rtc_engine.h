@@ -42,8 +42,7 @@ class IShareableSourceList {
   virtual ShareableSourceInfo* getSource(ShareableSourceInfo* result,
                                          uint32_t index) = 0;  // slot 1
   ShareableSourceInfo getSource(uint32_t index) {
-    ShareableSourceInfo source;
-    return *getSource(&source, index);
+    return Returned(this, &IShareableSourceList::getSource, index);
   }
   virtual void release() = 0;  // slot 2
 
@@ -193,15 +192,13 @@ class IRtcEngine {
       const RecordedStreamRef& info) = 0;                                    // slot 71
   virtual int destroyMediaRecorder(HandedRef<IMediaRecorder> recorder) = 0;  // slot 72
   SdkRefPtr<IMediaPlayer> createMediaPlayer() {
-    HandedRef<IMediaPlayer> player{};
-    return SdkRefPtr<IMediaPlayer>(*createMediaPlayer(&player));
+    return SdkRefPtr<IMediaPlayer>(Returned(this, &IRtcEngine::createMediaPlayer));
   }
   int destroyMediaPlayer(SdkRefPtr<IMediaPlayer> player) {
     return destroyMediaPlayer(player.handOver());
   }
   SdkRefPtr<IMediaRecorder> createMediaRecorder(const RecordedStreamRef& info) {
-    HandedRef<IMediaRecorder> recorder{};
-    return SdkRefPtr<IMediaRecorder>(*createMediaRecorder(&recorder, info));
+    return SdkRefPtr<IMediaRecorder>(Returned(this, &IRtcEngine::createMediaRecorder, info));
   }
   int destroyMediaRecorder(SdkRefPtr<IMediaRecorder> recorder) {
     return destroyMediaRecorder(recorder.handOver());
