@@ -29,6 +29,7 @@ class KaloLogger {
   static void SetPath(std::string_view path);
   // These reopen it only when they change something.
   static void SetLevel(int level);
+  // 0 leaves the size as it is.
   static void SetMaxFileSize(std::uint32_t bytes);
   static void SetDebugMode(bool enabled);
 

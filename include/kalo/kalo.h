@@ -204,7 +204,8 @@ enum KaloLogLevel {
 
 /* Configures the process-wide log, from any thread. The file is "tavin-kalo.log" in the folder
  * `path`, or beside `path` if that has a dot after its first character; null or "" means the
- * default folder. It rotates at `max_file_size` bytes. An unknown level means info. */
+ * default folder. It rotates at `max_file_size` bytes; 0 leaves the size as it is. An unknown level
+ * means info. */
 KALO_API void InitKaloLogger(const char* path, uint32_t max_file_size, int level);
 
 /* Writes a printf-style line into Kalo's log, from any thread. Nothing in it is masked. An unknown
