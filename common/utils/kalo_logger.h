@@ -75,7 +75,7 @@ bool Guarded(Work&& work, SourceLocation where = SourceLocation::Here()) {
   }
 }
 
-// The same for the body of an export, which no exception of any kind may leave.
+// The same for the body of an export or a destructor, which no exception of any kind may leave.
 template <class Work>
 void GuardedExport(Work&& work, SourceLocation where = SourceLocation::Here()) noexcept {
   try {
