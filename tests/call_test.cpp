@@ -144,6 +144,21 @@ TEST_F(CallTest, CredentialsAreMaskedInTheLog) {
        R"({"secret":"#"})"},
       {"RtcEngine_startAudioFrameDump_aad7331", R"({"passwd":"SECRETSECRET"})",
        R"({"passwd":"#"})"},
+      // The parser decodes escapes in keys, and so does the masking.
+      {kToken, R"({"\u0074oken":"abcdSECRETwxyz"})", R"({"token":"abcd#wxyz"})"},
+      {kToken, R"({"a":"\n","tok\u0065n" : "abcdSECRETwxyz"})",
+       R"({"a":"\n","token" : "abcd#wxyz"})"},
+      {kToken, R"({"\\u0074oken":"other","\u0074oke":"other"})",
+       R"({"\\u0074oken":"other","\u0074oke":"other"})"},
+      {kAppId, R"({"\u0061pp\u0049D":"abcSECRETxyz","\u0061pp\u0049d":"abcSECRETxyz"})",
+       R"({"\u0061pp\u0049D":"abcSECRETxyz","appId":"abc#xyz"})"},
+      {"RtcEngine_enableEncryption_421c27b",
+       R"({"encryption\u004bey":"SECRETSECRET","encryption\u004Dode":7})",
+       R"({"encryptionKey":"#","encryptionMode":#})"},
+      {"RtcEngine_setEncryptionSecret_3a2037f", R"({"secr\u0065t":"SECRETSECRET"})",
+       R"({"secret":"#"})"},
+      {"RtcEngine_startAudioFrameDump_aad7331", R"({"passw\u0064":"SECRETSECRET"})",
+       R"({"passwd":"#"})"},
   };
   for (auto [api, params, logged] : cases) {
     for (std::size_t at; (at = logged.find('#')) != logged.npos;) logged.replace(at, 1, 15, '*');
