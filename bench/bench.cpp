@@ -126,6 +126,13 @@ std::string MuteByHand(const std::string& text) {
   return ResultText();
 }
 
+// The call floor's work for a request of one boolean key.
+std::string SwitchByHand(const std::string& text) {
+  const Json params = Json::parse(text);
+  DoNotOptimize(params.front().get<bool>());
+  return ResultText();
+}
+
 std::string JoinByHand(const std::string& text) {
   DoNotOptimize(Json::parse(text));
   return ResultText();
@@ -249,16 +256,19 @@ void Players(State& state, int count) {
   for (auto _ : state) host.Call(pause);
 }
 
-// One thread takes the modules in turn; of four, each keeps to its own.
+// Each of four threads keeps to its own module.
 void Modules(State& state) {
   static std::unique_ptr<Host> host;
   if (state.thread_index() == 0) host = std::make_unique<Host>();
-  std::size_t next = state.thread_index();
-  for (auto _ : state) {
-    host->Call(kOnePerModule[next]);
-    next = (next + state.threads()) % std::size(kOnePerModule);
-  }
+  const Request& request = kOnePerModule[state.thread_index()];
+  for (auto _ : state) host->Call(request);
   if (state.thread_index() == 0) host.reset();
+}
+
+// The same requests by hand on as many threads, which share what the machine shares.
+void ModulesFloor(State& state) {
+  const Request& request = kOnePerModule[state.thread_index()];
+  for (auto _ : state) DoNotOptimize(SwitchByHand(request.params));
 }
 
 struct Figure {
@@ -278,7 +288,7 @@ const Figure kFigures[] = {
     {"direct", Direct, DirectFloor},
     {"frame", Frame, FrameFloor},
     {"players", [](State& s) { Players(s, 1000); }, [](State& s) { Players(s, 1); }},
-    {"threads", Modules, Modules, std::size(kOnePerModule)},
+    {"threads", Modules, ModulesFloor, std::size(kOnePerModule)},
 };
 
 // Keeps each repetition as the wall time that one thread takes for a round.
@@ -344,7 +354,7 @@ void Main() {
           ->Repetitions(150);
     };
     add(figure.name, figure.ours, figure.threads);
-    add(figure.name + " floor", figure.floor, 1);
+    add(figure.name + " floor", figure.floor, figure.threads);
   }
 
   // The console sinks write to standard output, and a terminal would be all that is measured.

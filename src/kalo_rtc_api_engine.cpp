@@ -114,6 +114,13 @@ int KaloRtcApiEngineImpl::Dispatch(ApiCallRecord& record) {
   if (!record.name) throw std::invalid_argument("the api name is null");
   const std::string_view name = record.name;
   const std::string_view text(record.json_text, record.json_text ? record.json_length : 0);
+  // Its document could exhaust a 32-bit address space, and the JSON library cannot unwind from
+  // that.
+  if (text.size() > KALO_MAX_PARAMS_LENGTH) {
+    KALO_LOG_ERROR("api name {} params of {} bytes, more than {}, refused", name, text.size(),
+                   static_cast<int>(KALO_MAX_PARAMS_LENGTH));
+    return KALO_ERROR_INVALID_ARGUMENT;
+  }
   LogParams(name, record.json_text, text);
 
   KaloWrapper* const module = FindModule(name);

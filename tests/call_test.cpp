@@ -55,6 +55,45 @@ TEST_F(CallTest, ParamsAreExactlyTheGivenBytesOfOneShallowValue) {
   EXPECT_EQ(CallKaloApi(engine_, &record), 0);
 }
 
+// In 32 bits the JSON of a large document can exhaust memory, which must not end the host.
+TEST_F(CallTest, WhatThe32BitLibraryCannotServeIsRefusedUpFront) {
+  SetLogLevel(KALO_LOG_LEVEL_ERROR);
+  const struct {
+    const char* api;
+    const char* count;
+    const char* sdk_method;
+    Json outs;  // the SDK fills nothing
+  } counts[] = {
+      {"RtcEngine_queryCodecCapability_ddf4f31",
+       "size",
+       "engine.queryCodecCapability",
+       {Json::array(), 0}},
+      {"MusicContentCenter_getCaches_c4f9978",
+       "cacheInfoSize",
+       "center.getCaches",
+       {Json::array(), 0}},
+      {"MediaPlayerCacheManager_getCacheDir_c9551e8", "length", "cache.getCacheDir", {""}},
+  };
+  for (const auto& [api, count, sdk_method, outs] : counts) {
+    // The SDK would fill what it is offered.
+    for (const int hostile : {KALO_MAX_OUTPUT_COUNT + 1, 1 << 22}) {
+      EXPECT_EQ(Call(api, {{count, hostile}}), Failure(-2)) << api << ' ' << hostile;
+    }
+    EXPECT_THAT(SdkCalls(), testing::Each(Not(HasSubstr(sdk_method))));
+    Script(sdk_method, 0, outs);
+    EXPECT_EQ(Call(api, {{count, KALO_MAX_OUTPUT_COUNT}}).code, KALO_OK) << api;
+    EXPECT_THAT(SdkCalls(), ElementsAre(std::string(sdk_method) + "(65536)"));
+  }
+
+  std::string params = "[[]";
+  while (params.size() + 4 <= KALO_MAX_PARAMS_LENGTH) params += ",[]";
+  params += std::string(KALO_MAX_PARAMS_LENGTH - 1 - params.size(), ' ') + ']';
+  EXPECT_EQ(Call("RtcEngine_enableAudio", params), Result(0));
+  EXPECT_EQ(Call("RtcEngine_enableAudio", params + ' '), kRefused);
+  EXPECT_THAT(TakeLog(), HasSubstr("api name RtcEngine_enableAudio params of 1048577 bytes, more "
+                                   "than 1048576, refused"));
+}
+
 TEST_F(CallTest, OutputIsCutToAHostBufferAndGrowsTheEnginesOwn) {
   const std::size_t frame = Result("").text.size();
   Script("engine.getErrorDescription", std::string(65535 - frame, 'x'));
@@ -143,6 +182,21 @@ TEST_F(CallTest, CredentialsAreMaskedInTheLog) {
       {"RtcEngine_setEncryptionSecret_3a2037f", R"({"secret":"SECRETSECRET"})",
        R"({"secret":"#"})"},
       {"RtcEngine_startAudioFrameDump_aad7331", R"({"passwd":"SECRETSECRET"})",
+       R"({"passwd":"#"})"},
+      // The parser decodes escapes in keys, and so does the masking.
+      {kToken, R"({"\u0074oken":"abcdSECRETwxyz"})", R"({"token":"abcd#wxyz"})"},
+      {kToken, R"({"a":"\n","tok\u0065n" : "abcdSECRETwxyz"})",
+       R"({"a":"\n","token" : "abcd#wxyz"})"},
+      {kToken, R"({"\\u0074oken":"other","\u0074oke":"other"})",
+       R"({"\\u0074oken":"other","\u0074oke":"other"})"},
+      {kAppId, R"({"\u0061pp\u0049D":"abcSECRETxyz","\u0061pp\u0049d":"abcSECRETxyz"})",
+       R"({"\u0061pp\u0049D":"abcSECRETxyz","appId":"abc#xyz"})"},
+      {"RtcEngine_enableEncryption_421c27b",
+       R"({"encryption\u004bey":"SECRETSECRET","encryption\u004Dode":7})",
+       R"({"encryptionKey":"#","encryptionMode":#})"},
+      {"RtcEngine_setEncryptionSecret_3a2037f", R"({"secr\u0065t":"SECRETSECRET"})",
+       R"({"secret":"#"})"},
+      {"RtcEngine_startAudioFrameDump_aad7331", R"({"passw\u0064":"SECRETSECRET"})",
        R"({"passwd":"#"})"},
   };
   for (auto [api, params, logged] : cases) {

@@ -38,7 +38,7 @@ class CodecTest : public testing::Test {
   std::string Outcome(std::string_view text) {
     try {
       return Echo<T>(text).dump();
-    } catch (const Json::type_error& error) {
+    } catch (const std::exception& error) {
       return error.what();
     }
   }
@@ -81,7 +81,9 @@ TEST_F(CodecTest, FloatingPointBeyondTheFieldGivesTheNearestLimit) {
   EXPECT_EQ(Outcome<int64_t>("9223372036854775808.0"), "9223372036854775807");
   EXPECT_EQ(Outcome<uint64_t>("18446744073709551616"), "18446744073709551615");
   EXPECT_EQ(Outcome<MirrorMode>("1e10"), "2147483647");
-  EXPECT_EQ(Outcome<void*>("1e300"), std::to_string(UINTPTR_MAX));
+  // Only the 32-bit build refuses an address that is wider than its own.
+  EXPECT_EQ(Outcome<void*>("1e300"),
+            sizeof(void*) == 4 ? "an address has more than 32 bits" : std::to_string(UINTPTR_MAX));
   EXPECT_EQ(Parse<float>("-1e300"), std::numeric_limits<float>::lowest());
 }
 

@@ -102,6 +102,28 @@ TEST_F(EngineCallTest, EachKindOfKeyReachesTheSdkInItsPlace) {
   EXPECT_EQ(arguments[2]["excludeWindowList"], Json({5, 6}));
 }
 
+TEST_F(EngineCallTest, AnAddressWiderThanTheBuildsIsRefused) {
+  const auto setup = [this](const Json& view) {
+    return Call("RtcEngine_setupLocalVideo_acc9c38", {{"canvas", {{"view", view}}}});
+  };
+  for (const std::int64_t fits : {std::int64_t{UINT32_MAX}, std::int64_t{INT32_MIN}}) {
+    EXPECT_EQ(setup(fits), Result(0));
+    EXPECT_EQ(SdkArguments()[0]["view"], static_cast<std::uintptr_t>(fits));
+  }
+  constexpr std::uint64_t kWide = std::uint64_t{1} << 32;
+  if (sizeof(void*) > 4) {
+    EXPECT_EQ(setup(kWide + 5), Result(0));
+    EXPECT_EQ(SdkArguments()[0]["view"], kWide + 5);
+    return;
+  }
+  for (const Json& wide : {Json(kWide), Json(kWide + 5), Json(UINT64_MAX),
+                           Json(std::int64_t{INT32_MIN} - 1), Json(1e10)}) {
+    EXPECT_EQ(setup(wide), Failure(-2)) << wide;
+    EXPECT_THAT(SdkCalls(), IsEmpty());
+    EXPECT_THAT(TakeLog(), HasSubstr("an address has more than 32 bits"));
+  }
+}
+
 TEST_F(EngineCallTest, ABadKeyIsLoggedFromItsTableAndNothingReachesTheSdk) {
   constexpr char kMute[] = "RtcEngine_muteRemoteAudioStream_dbdc15a";
   ExpectRefused(

@@ -192,13 +192,29 @@ TEST_F(EngineEventTest, ATokenIsMaskedInTheLogButNotForTheHost) {
                                HasSubstr("[D][kalo_macro.h:"), Not(HasSubstr("SECRET"))));
 }
 
-TEST_F(EngineEventTest, AnEventThatIsNotUtf8IsDroppedAndTheNextOneDelivered) {
-  FireEngine([](Plain handler) { handler.onError(1, "\xFF"); });
-  EXPECT_THAT(listener_.Take(), IsEmpty());
-  EXPECT_THAT(TakeLog(),
-              ContainsRegex(R"(\[E\]\[ITavinRtcEngine_wrapper_gen.h:\w+\] exception: .*UTF-8)"));
-  FireAnyEvent();
-  listener_.TakeOne();
+TEST_F(EngineEventTest, EachByteThatIsNotUtf8IsDeliveredAsAReplacement) {
+  constexpr char kR[] = "\xEF\xBF\xBD";  // U+FFFD
+  const struct {
+    std::string sent;
+    std::string delivered;
+  } cases[] = {
+      {"\xFF", kR},
+      {"a\xE2\x82z", std::string("a") + kR + kR + "z"},                           // cut short
+      {"\xC0\xAF", std::string(kR) + kR},                                         // overlong
+      {"\xED\xA0\x80", std::string(kR) + kR + kR},                                // a surrogate
+      {"\xC3\xBC\xF4\x90\x80\x80", std::string("\xC3\xBC") + kR + kR + kR + kR},  // beyond U+10FFFF
+      {"end\xC3", std::string("end") + kR},
+  };
+  for (const auto& [sent, delivered] : cases) {
+    FireEngine([&](Plain handler) { handler.onError(1, sent.c_str()); });
+    EXPECT_EQ(listener_.TakeOne().json()["msg"], delivered);
+    const std::string log = TakeLog();
+    EXPECT_THAT(
+        log,
+        ContainsRegex(
+            R"(\[W\]\[kalo_observer.cpp:\w+\] event RtcEngineEventHandler_onError_d26c0fd has text that is not UTF-8)"));
+    EXPECT_EQ(log.find("not UTF-8"), log.rfind("not UTF-8")) << "one warning";
+  }
 }
 
 #ifndef _WIN32  // There an exception cannot leave the host's module.
@@ -249,14 +265,15 @@ TEST_F(EngineEventTest, CdnEventsLeaveTheSdksThreadForAppTypeTwoAlone) {
       handler.onDirectCdnStreamingStateChanged(1, 2, "\xFF");
       handler.onDirectCdnStreamingStats({1, 2, 3, 4, 5});
     });
-    EXPECT_THAT(TakeLog(), HasSubstr("invalid UTF-8"));
+    EXPECT_THAT(TakeLog(), HasSubstr("not UTF-8"));
     const std::vector<Event> events = listener_.Take();
-    ASSERT_EQ(events.size(), 2u);
+    ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].name,
               "DirectCdnStreamingEventHandler_onDirectCdnStreamingStateChanged_40f1fa3");
     EXPECT_EQ(events[0].text, R"({"message":"","reason":2,"state":1})");
-    EXPECT_EQ(events[1].name, "DirectCdnStreamingEventHandler_onDirectCdnStreamingStats_d50595f");
-    EXPECT_EQ(events[1].text, R"({"stats":{"audioBitrate":5,"fps":3,"videoBitrate":4,)"
+    EXPECT_EQ(events[1].text, "{\"message\":\"\xEF\xBF\xBD\",\"reason\":2,\"state\":1}");
+    EXPECT_EQ(events[2].name, "DirectCdnStreamingEventHandler_onDirectCdnStreamingStats_d50595f");
+    EXPECT_EQ(events[2].text, R"({"stats":{"audioBitrate":5,"fps":3,"videoBitrate":4,)"
                               R"("videoHeight":2,"videoWidth":1}})");
     for (const Event& event : events) {
       EXPECT_EQ(event.thread != std::this_thread::get_id(), app_type == 2);

@@ -71,6 +71,14 @@ TEST_F(LogTest, ThreeRotatedFilesAreKept) {
   EXPECT_FALSE(fs::exists(folder_ / "tavin-kalo.4.log"));
 }
 
+TEST_F(LogTest, ASizeOf0LeavesTheSizeAsItIs) {
+  InitKaloLogger(Utf8(folder_).c_str(), 1000, 2);
+  InitKaloLogger(Utf8(folder_).c_str(), 0, 2);
+  for (int i = 0; i < 100; ++i) WriteKaloLog(2, "line %d", i);
+  EXPECT_THAT(ReadFile(folder_ / kFile), HasSubstr("line 99"));
+  EXPECT_TRUE(fs::exists(folder_ / "tavin-kalo.3.log"));
+}
+
 TEST_F(LogTest, DebugModeOverridesTheLevelUntilItIsSwitchedOff) {
   const auto set_debug = [this](bool enabled) {
     Call("RtcEngine_setParameters_3a2037f",

@@ -136,10 +136,10 @@ TEST_F(MusicTest, AChartListIsReadWithoutItsNullEntries) {
   EXPECT_EQ(data_of({}), R"({"reason":2,"requestId":"r","result":[]})");
 
   const ChartEntry garbled{"\xFF", 4};
-  Fire<Handler>("center",
-                [&](Handler& h) { h.onMusicChartsResult("r", MakeCharts({&garbled}), 0); });
-  EXPECT_THAT(listener_.Take(), IsEmpty());
-  EXPECT_THAT(TakeLog(), HasSubstr("invalid UTF-8"));
+  EXPECT_EQ(
+      data_of(MakeCharts({&garbled})),
+      "{\"reason\":2,\"requestId\":\"r\",\"result\":[{\"chartName\":\"\xEF\xBF\xBD\",\"id\":4}]}");
+  EXPECT_THAT(TakeLog(), HasSubstr("not UTF-8"));
 }
 
 TEST_F(MusicTest, ATrackListKeepsItsOwnCount) {

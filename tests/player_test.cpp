@@ -14,6 +14,7 @@ namespace {
 using SourceObserver = rtc::IMediaPlayerSourceObserver;
 using PcmSink = media::IAudioPcmFrameSink;
 using VideoObserver = media::base::IVideoFrameObserver;
+using testing::ContainsRegex;
 using SpectrumObserver = media::IAudioSpectrumObserver;
 using Provider = media::base::IMediaPlayerCustomDataProvider;
 
@@ -221,6 +222,24 @@ TEST_F(PlayerTest, APlayerThatOutlivesTheApiEngineReachesNoOne) {
   EXPECT_THAT(listener_.Take(), IsEmpty());
   rtc::IRtcEngine::release(true);
 }
+
+#ifndef _WIN32  // There an exception cannot leave the stand-in's DLL.
+// The wrapper goes when another player takes its id, or with the api engine.
+TEST_F(PlayerTest, ADestructionThatThrowsIsARefusalWhenTheWrapperGoes) {
+  Recreate(rtc::createTavinRtcEngine());
+  Script("engine.destroyMediaPlayer", "thrown");
+  ObserveAll(Create());
+  EXPECT_EQ(On(1, kDestroy), Failure(-2));
+  Script("player2.getMediaPlayerId", 1);
+  EXPECT_EQ(Call(kCreate), Result(1));
+  ObserveAll(1);
+  Destroy();
+  EXPECT_THAT(TakeLog(), ContainsRegex(R"(\[E\]\[IMediaPlayer_Wrapper.cpp:\w+\] exception: )"));
+  for (const char* player : {"player1", "player2"}) EXPECT_EQ(FireAll(player), 5) << player;
+  EXPECT_THAT(listener_.Take(), IsEmpty());
+  rtc::IRtcEngine::release(true);
+}
+#endif
 
 TEST_F(PlayerTest, TheSamePlayerKeepsItsWrapperButAnotherWithItsIdReplacesIt) {
   ObserveAll(Create());

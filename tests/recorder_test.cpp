@@ -4,6 +4,7 @@
 
 #include "host.h"
 #include "tavin/media_observers.h"
+#include "tavin/rtc_engine.h"
 
 namespace tavin::test {
 namespace {
@@ -101,6 +102,22 @@ TEST_F(RecorderTest, ARefusedDestructionIsReportedAndLateCallbacksReachNoOne) {
   EXPECT_EQ(FireState("recorder1"), 1);
   EXPECT_THAT(listener_.Take(), IsEmpty());
 }
+
+#ifndef _WIN32  // There an exception cannot leave the stand-in's DLL.
+TEST_F(RecorderTest, ADestructionThatThrowsIsARefusalWhenTheApiEngineGoes) {
+  Recreate(rtc::createTavinRtcEngine());
+  Script("engine.destroyMediaRecorder", "thrown");
+  const std::string handle = Create();
+  On(handle, kObserve);
+  EXPECT_EQ(On(handle, kDestroy), Failure(-2));
+  Destroy();
+  EXPECT_THAT(TakeLog(),
+              testing::ContainsRegex(R"(\[E\]\[IMediaRecorder_Wrapper.cpp:\w+\] exception: )"));
+  EXPECT_EQ(FireState("recorder1"), 1);
+  EXPECT_THAT(listener_.Take(), IsEmpty());
+  rtc::IRtcEngine::release(true);
+}
+#endif
 
 TEST_F(RecorderTest, AThousandRoundsLeaveNothingBehind) {
   SetLogLevel(KALO_LOG_LEVEL_ERROR);

@@ -380,6 +380,32 @@ TEST_F(CacheTest, OtherFormatsHaveOnePlaneOrNone) {
   }
 }
 
+TEST_F(CacheTest, ASizeThatTheFormatDoesNotCopyMayBeNegative) {
+  using Frame = RawVideoFrame;
+  const struct {
+    int format;
+    std::int32_t Frame::*unused;
+  } cases[] = {{4, &Frame::yStride}, {4, &Frame::uStride}, {4, &Frame::vStride},
+               {2, &Frame::width},   {2, &Frame::height},  {2, &Frame::yStride}};
+  for (const auto& [format, unused] : cases) {
+    Key key = camera_;
+    key.format = format;
+    rendering_->AddVideoFrameCacheKey(key);
+    Bytes pixels = Counting(4 * 5 * 4, 1), shown(pixels.size());
+    Frame frame = picture_.frame;
+    frame.type = PixelFormat{format};
+    frame.yBuffer = pixels.data();
+    frame.*unused = -1;
+    Deliver(key, frame);
+    CachedVideoFrame record{};
+    record.yBuffer = shown.data();
+    EXPECT_EQ(Fetch(key, record), kResized) << format;
+    EXPECT_EQ(Fetch(key, record), kNew) << format;
+    EXPECT_EQ(shown, format == 4 ? pixels : Bytes(pixels.size()));
+    rendering_->RemoveVideoFrameCacheKey(key);
+  }
+}
+
 TEST_F(CacheTest, WhatAFrameLacksDoesNotComeFromAnEarlierOne) {
   Bytes alpha = Counting(4 * 5, 1), shown_alpha(alpha.size());
   RawVideoFrame& frame = picture_.frame;

@@ -38,11 +38,11 @@ template <class T>
 using ReleasePtr = std::unique_ptr<T, Releaser>;
 
 // `count` default elements for the SDK to fill. The host chose the count, so it throws for one that
-// is negative, or that would take a good part of a 32-bit address space.
+// is negative, or whose output could take a good part of a 32-bit address space: the JSON of an
+// element needs many times its size.
 template <class T>
 std::vector<T> OutArray(std::int64_t count) {
-  constexpr std::int64_t kMaxCount = (64 << 20) / sizeof(T);
-  if (count < 0 || count > kMaxCount) throw std::bad_array_new_length();
+  if (count < 0 || count > KALO_MAX_OUTPUT_COUNT) throw std::bad_array_new_length();
   return std::vector<T>(count);
 }
 

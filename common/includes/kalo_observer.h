@@ -149,7 +149,7 @@ class KaloObserverBase {
     return code;
   }
 
-  std::string Serialize(EventArgs args);
+  std::string Serialize(const char* name, EventArgs args);
   void EmitEvent(const char* name, const std::string& data, char* reply, RawBuffers raw);
 
   std::mutex mutex_;

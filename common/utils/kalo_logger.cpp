@@ -131,6 +131,8 @@ void KaloLogger::SetLevel(int level) {
 }
 
 void KaloLogger::SetMaxFileSize(std::uint32_t bytes) {
+  // The rotating file refuses 0, which would leave the log on the console alone.
+  if (bytes == 0) return;
   Impl::instance->Set(&Impl::Settings::max_file_size, bytes);
 }
 

@@ -29,6 +29,7 @@ class KaloLogger {
   static void SetPath(std::string_view path);
   // These reopen it only when they change something.
   static void SetLevel(int level);
+  // 0 leaves the size as it is.
   static void SetMaxFileSize(std::uint32_t bytes);
   static void SetDebugMode(bool enabled);
 
@@ -74,7 +75,7 @@ bool Guarded(Work&& work, SourceLocation where = SourceLocation::Here()) {
   }
 }
 
-// The same for the body of an export, which no exception of any kind may leave.
+// The same for the body of an export or a destructor, which no exception of any kind may leave.
 template <class Work>
 void GuardedExport(Work&& work, SourceLocation where = SourceLocation::Here()) noexcept {
   try {

@@ -1,6 +1,3 @@
-#include <langinfo.h>
-
-#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
@@ -48,19 +45,6 @@ PeriodicTimer::PeriodicTimer(std::chrono::milliseconds period, void (*tick)()) :
 PeriodicTimer::~PeriodicTimer() {
   state_->stop.set_value();
   state_->thread.join();
-}
-
-// The JSON library calls localeconv for each parse and each dump, and glibc's rewrites one static
-// record every time, so calls in different modules would fight over it. The linker sends them here.
-extern "C" std::lconv* __real_localeconv();
-extern "C" std::lconv* __wrap_localeconv() {
-  static std::lconv with_point = [] {
-    std::lconv conventions{};
-    conventions.decimal_point = const_cast<char*>(".");
-    conventions.thousands_sep = const_cast<char*>("");
-    return conventions;
-  }();
-  return *nl_langinfo(RADIXCHAR) == '.' ? &with_point : __real_localeconv();
 }
 
 }  // namespace tavin::kalo::platform

@@ -47,6 +47,17 @@ enum KaloBufferSize {
   KALO_REPLY_BUFFER_SIZE = 1024    /* what EventRecord.result holds */
 };
 
+/* What the 32-bit library can be sure to serve; a call beyond either is refused with
+ * KALO_ERROR_INVALID_ARGUMENT before anything reaches the SDK. The first bounds json_length. The
+ * second bounds each count or size that asks for output, such as the "size" of
+ * "RtcEngine_queryCodecCapability_ddf4f31", the "cacheInfoSize" of
+ * "MusicContentCenter_getCaches_c4f9978" and the "length" of
+ * "MediaPlayerCacheManager_getCacheDir_c9551e8". */
+enum KaloLimit {
+  KALO_MAX_PARAMS_LENGTH = 1 << 20, /* 1 MiB */
+  KALO_MAX_OUTPUT_COUNT = 1 << 16
+};
+
 /* One call. The record and all that it points to are the host's, and are not used once the call
  * has returned. */
 typedef struct ApiCallRecord {
@@ -204,7 +215,8 @@ enum KaloLogLevel {
 
 /* Configures the process-wide log, from any thread. The file is "tavin-kalo.log" in the folder
  * `path`, or beside `path` if that has a dot after its first character; null or "" means the
- * default folder. It rotates at `max_file_size` bytes. An unknown level means info. */
+ * default folder. It rotates at `max_file_size` bytes; 0 leaves the size as it is. An unknown level
+ * means info. */
 KALO_API void InitKaloLogger(const char* path, uint32_t max_file_size, int level);
 
 /* Writes a printf-style line into Kalo's log, from any thread. Nothing in it is masked. An unknown

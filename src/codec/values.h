@@ -47,6 +47,22 @@ T SaturatingCast(double value) {
 template <class T>
 concept Address = std::is_pointer_v<T> && !std::same_as<T, const char*>;
 
+template <class T>
+T Read(Json& json);
+
+// A number beyond 32 bits, read into 32, would name another address. Negative numbers from
+// INT32_MIN on are the addresses that they stand for in two's complement.
+inline std::uintptr_t ReadAddress(Json& json) {
+  if (json.is_boolean()) return json.get<bool>();
+  if constexpr (sizeof(std::uintptr_t) < sizeof(std::uint64_t)) {
+    const double number = json.is_number() ? json.get<double>() : 0;
+    if (number < INT32_MIN || number > UINT32_MAX) {
+      throw std::out_of_range("an address has more than 32 bits");
+    }
+  }
+  return Read<std::uintptr_t>(json);
+}
+
 // Reads `json` into `value`, or throws the library's type error. Texts and arrays point into
 // `json`, which may gain storage for them, so it must outlive `value`.
 template <class T>
@@ -71,9 +87,7 @@ void Read(Json& json, T& value) {
   } else if constexpr (std::same_as<T, const char*>) {
     value = json.get_ref<const std::string&>().c_str();
   } else if constexpr (Address<T>) {
-    std::uintptr_t address = json.is_boolean() && json.get<bool>();
-    if (!json.is_boolean()) Read(json, address);
-    value = reinterpret_cast<T>(address);
+    value = reinterpret_cast<T>(ReadAddress(json));
   } else {
     from_json(json, value);
   }

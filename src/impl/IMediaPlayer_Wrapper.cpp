@@ -23,7 +23,9 @@ IMediaPlayerWrapper::IMediaPlayerWrapper(const SdkRefPtr<IMusicPlayer>& player, 
 }
 
 IMediaPlayerWrapper::~IMediaPlayerWrapper() {
-  if (!player_ || DestroyMediaPlayer() == 0) return;
+  // A player that the SDK refuses to destroy, or throws for, may go on calling its observers.
+  if (player_) GuardedExport([this] { DestroyMediaPlayer(); });
+  if (!player_) return;
   custom_source_provider_.AbandonIfHeld();
   media_source_provider_.AbandonIfHeld();
   source_observer_.AbandonIfHeld();

@@ -9,7 +9,9 @@ IMediaRecorderWrapper::IMediaRecorderWrapper(const SdkRefPtr<IMediaRecorder>& re
 }
 
 IMediaRecorderWrapper::~IMediaRecorderWrapper() {
-  if (!recorder_ || DestroyMediaRecorder() == 0) return;
+  // A recorder that the SDK refuses to destroy, or throws for, may go on calling its observer.
+  if (recorder_) GuardedExport([this] { DestroyMediaRecorder(); });
+  if (!recorder_) return;
   observer_.AbandonIfHeld();
 }
 

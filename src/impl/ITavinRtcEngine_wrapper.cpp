@@ -36,7 +36,6 @@ void MirrorLogFile(Text path) {
 }
 
 void MirrorLogFileSize(std::uint64_t kilobytes) {
-  if (kilobytes == 0) return;
   KaloLogger::SetMaxFileSize(std::min<std::uint64_t>(kilobytes * 1024, UINT32_MAX));
 }
 

@@ -26,21 +26,24 @@ constexpr std::uint8_t* CachedVideoFrame::*kBuffers[kPlaneCount] = {
 using PlaneSizes = std::array<std::uint64_t, kPlaneCount>;
 
 // Hosts size their buffers by these formulas, truncated halves included, and in 32 bits. So there
-// are no sizes for a frame that has a negative one or would overflow theirs.
+// are no sizes for a frame of which a size that its format copies is negative or would overflow.
 std::optional<PlaneSizes> SizesOf(const CachedVideoFrame& frame) {
-  if (std::min({frame.width, frame.height, frame.yStride, frame.uStride, frame.vStride,
-                frame.metadata_size}) < 0) {
-    return std::nullopt;
-  }
-  const std::uint64_t rows = frame.height;
-  const std::uint64_t pixels = frame.width * rows;
+  const auto negative = [](auto... sizes) { return std::min({sizes...}) < 0; };
   PlaneSizes sizes{};
   if (frame.type == static_cast<int>(PixelFormat::kThreePlanes)) {
-    sizes = {frame.yStride * rows, frame.uStride * rows, frame.vStride * rows, pixels};
+    if (negative(frame.width, frame.height, frame.yStride, frame.uStride, frame.vStride)) {
+      return std::nullopt;
+    }
+    const std::uint64_t rows = frame.height;
+    sizes = {frame.yStride * rows, frame.uStride * rows, frame.vStride * rows, frame.width * rows};
   } else if (frame.type == static_cast<int>(PixelFormat::kFourBytesPerPixel)) {
+    if (negative(frame.width, frame.height)) return std::nullopt;
+    const std::uint64_t pixels = frame.width * static_cast<std::uint64_t>(frame.height);
     sizes = {pixels * 4, 0, 0, pixels};
   }
-  if (*std::max_element(sizes.begin(), sizes.end()) > INT32_MAX) return std::nullopt;
+  if (frame.metadata_size < 0 || *std::max_element(sizes.begin(), sizes.end()) > INT32_MAX) {
+    return std::nullopt;
+  }
   sizes[kU] /= 2;
   sizes[kV] /= 2;
   sizes[kMetadata] = frame.metadata_size;
