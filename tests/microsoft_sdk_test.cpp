@@ -329,7 +329,7 @@ TEST_F(MicrosoftSdkTest, AStructureComesBackByValue) {
   EXPECT_EQ(output["result"][1]["position"]["width"], 1921);
 }
 
-TEST_F(MicrosoftSdkTest, ArgumentsOfEachKindArriveWhole) {
+TEST_F(MicrosoftSdkTest, ArgumentsAndAnswersOfEachKindCrossWhole) {
   const struct {
     const char* api;
     const char* params;
@@ -355,6 +355,14 @@ TEST_F(MicrosoftSdkTest, ArgumentsOfEachKindArriveWhole) {
     EXPECT_EQ(Output(api, params)["result"], 0);
     EXPECT_THAT(Notes(), testing::Contains(note));
   }
+
+  EXPECT_EQ(Output("RtcEngine_isFeatureAvailableOnDevice_a694b62", R"({"type":2})")["result"],
+            true);
+  EXPECT_EQ(Output("RtcEngine_getCurrentMonotonicTimeInMs")["result"], -0x100000009);
+  EXPECT_THAT(Notes(),
+              ElementsAre("isFeatureAvailableOnDevice(2)", "getCurrentMonotonicTimeInMs()"));
+  EXPECT_EQ(Output("RtcEngine_writeLog_62889f6", R"({"level":4,"fmt":"%d"})")["result"], 7);
+  EXPECT_THAT(Notes(), ElementsAre(R"(writeLog(4,"%s","%d"))"));
 
   EXPECT_EQ(Output("RtcEngine_getUserInfoByUid_6b7aee8", R"({"uid":4000000000})")["userInfo"],
             (Json{{"uid", 4000000000u}, {"userAccount", "ana"}}));

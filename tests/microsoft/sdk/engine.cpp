@@ -1,5 +1,7 @@
 // The engine and the objects that it hands out, as Microsoft's compiler builds them. Each class
 // implements what the tests reach; objects.cpp makes their instances.
+#include <stdarg.h>
+
 #include "objects.h"
 
 namespace microsoft_sdk {
@@ -41,6 +43,25 @@ int Engine::unregisterEventHandler(IRtcEngineEventHandler* eventHandler) {
 }
 
 int Engine::setParameters(const char* parameters) { return NOTE(parameters); }
+
+// Answers of each width.
+bool Engine::isFeatureAvailableOnDevice(DeviceFeature type) {
+  NOTE(type);
+  return static_cast<int>(type) == 2;
+}
+int64_t Engine::getCurrentMonotonicTimeInMs() {
+  NOTE();
+  return -0x100000009;
+}
+
+// Both compilers pass `this` on the stack to a function with variable arguments.
+int Engine::writeLog(LogLevel level, const char* fmt, ...) {
+  va_list arguments;
+  va_start(arguments, fmt);
+  const char* const text = va_arg(arguments, const char*);
+  va_end(arguments);
+  return NOTE(level, fmt, text) + 7;
+}
 
 // Each overload answers its own number, so that a call that reaches the wrong one shows twice.
 int Engine::setClientRole_1(ClientRole role, const AudienceRoleSettings& options) {

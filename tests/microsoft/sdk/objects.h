@@ -61,6 +61,9 @@ class Engine : public IRtcEngineEx {
   int registerEventHandler(IRtcEngineEventHandler* eventHandler) override;
   int unregisterEventHandler(IRtcEngineEventHandler* eventHandler) override;
   int setParameters(const char* parameters) override;
+  int writeLog(LogLevel level, const char* fmt, ...) override;
+  bool isFeatureAvailableOnDevice(DeviceFeature type) override;
+  int64_t getCurrentMonotonicTimeInMs() override;
 
   int setClientRole_1(ClientRole role, const AudienceRoleSettings& options) override;
   int setClientRole_2(ClientRole role) override;
