@@ -273,6 +273,20 @@ TEST_F(MicrosoftSdkTest, EachOverloadReachesItsOwnMethod) {
   }
 }
 
+// The overloads that register an observer. Each answers its own number, which the library takes
+// for a refusal, so that the second register reaches the SDK too.
+TEST_F(MicrosoftSdkTest, EachOverloadThatRegistersReachesItsOwnMethod) {
+  const Json player = {{"playerId", CreatePlayer()}};
+  const std::vector<void*> handler = {listener_.handle()};
+  Json with_mode = player;
+  with_mode["mode"] = 1;
+  EXPECT_EQ(Output("MediaPlayer_registerAudioFrameObserver_a5b510b", with_mode, handler)["result"],
+            1);
+  EXPECT_THAT(Notes(), ElementsAre("registerAudioFrameObserver_1(pointer,1)"));
+  EXPECT_EQ(Output("MediaPlayer_registerAudioFrameObserver_89ab9b5", player, handler)["result"], 2);
+  EXPECT_THAT(Notes(), ElementsAre("registerAudioFrameObserver_2(pointer)"));
+}
+
 TEST_F(MicrosoftSdkTest, OutParametersOfOverloadsComeBack) {
   EXPECT_EQ(Output("RtcEngine_createDataStream_5862815", R"({"config":{}})")["streamId"], 12);
   EXPECT_EQ(
