@@ -37,7 +37,7 @@ struct Key {
 
 struct Required : Key {
   Required(const char* key) : key(key) {}
-  void Load(Json& params, auto& local) const { Read(RequiredMember(params, key), local); }
+  void Load(Json& params, auto& local) const { ReadRequired(params, key, local); }
 
   const char* key;
 };

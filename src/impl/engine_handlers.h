@@ -2,7 +2,9 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
+#include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "impl/first_frame_time_recorder.h"
@@ -28,12 +30,13 @@ inline std::vector<uid_t> ReadUidList(Json& params, const char* count_key) {
   std::vector<uid_t> uids;
   uids.reserve(1);  // An empty list is still an array, not a null pointer.
   if (count == 0) return uids;
-  auto& list = RequiredMember(params, "uidList").get_ref<Json::array_t&>();
+  const std::span<Json> list = RequiredArray(params, "uidList");
   if (count < 0 || std::cmp_greater(count, list.size())) {
-    throw std::out_of_range(
-        fmt::format("{} is {} but uidList holds {}", count_key, count, list.size()));
+    throw ParamsError(count_key, fmt::format("0 to {} (the length of uidList)", list.size()),
+                      std::to_string(count));
   }
-  for (Json& uid : Elements(list.data(), count)) uids.push_back(Read<uid_t>(uid));
+  ForEachElement("uidList", list.first(count),
+                 [&](Json& uid, std::size_t) { uids.push_back(Read<uid_t>(uid)); });
   return uids;
 }
 
