@@ -79,21 +79,6 @@ class KaloRtcRenderingProxy final : public KaloRtcRendering {
 }  // namespace
 }  // namespace rtc
 
-namespace {
-
-// The first slot's contract. Through the virtual destructor, so that a derived class's runs too.
-template <class T>
-void* DeleteAsMicrosoftDoes(T* self, unsigned flags) {
-  if (flags & 1) {
-    delete self;
-  } else {
-    self->~T();
-  }
-  return self;
-}
-
-}  // namespace
-
 // Defined here, so that hosts link to the library's copies.
 VideoFrameObserverDelegate::VideoFrameObserverDelegate() = default;
 VideoFrameObserverDelegate::VideoFrameObserverDelegate(const VideoFrameObserverDelegate&) = default;
