@@ -105,7 +105,9 @@ KaloRtcRendering* KaloRtcRendering::Create(KaloEngineHandle engine) {
 // GCC's member of the same convention; Microsoft's constructors also return `this`.
 namespace microsoft_abi {
 
-// Exports the symbol `_name` as `name`: ld takes off the leading underscore that C names have.
+// Exports the symbol `_name` as `name`: ld takes off the leading underscore that C names have. The
+// library has no .def file, so these macros name and export its members at once; TAVIN_API_NAMED
+// (sdk/include/tavin/base.h) names the SDK's one such function, which the SDK's .def file exports.
 #define KALO_EXPORT_AS(name, kind) \
   asm(".section .drectve\n\t.ascii \" -export:\\\"" name "\\\"" kind "\"\n\t.text")
 // Gives the declared function that symbol.
