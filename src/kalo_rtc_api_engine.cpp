@@ -101,7 +101,6 @@ KaloRtcApiEngineImpl::~KaloRtcApiEngineImpl() {
 void KaloRtcApiEngineImpl::OnApplicationWillTerminate() {
   KALO_LOG_INFO(
       "[KaloRtcEngineImpl] Got ApplicationWillTerminate event, release objects if needed.");
-  delete this;
 }
 
 int KaloRtcApiEngineImpl::CallKaloApi(ApiCallRecord* record) {

@@ -31,6 +31,7 @@ class KaloRtcApiEngineImpl final : public IApiEngineBase, public IAppLifeCycleOb
   ~KaloRtcApiEngineImpl() override;
 
   int CallKaloApi(ApiCallRecord* record) override;
+  // Kept for platforms that announce the end; it only logs, as the handle is the host's to free.
   void OnApplicationWillTerminate() override;
 
   KaloRtcRenderingImpl* rendering() const { return rendering_.get(); }

@@ -231,16 +231,19 @@ TEST_F(EngineEventTest, ATokenIsMaskedInTheLogButNotForTheHost) {
                                HasSubstr("[D][kalo_macro.h:"), Not(HasSubstr("SECRET"))));
 }
 
-TEST_F(EngineEventTest, EachByteThatIsNotUtf8IsDeliveredAsAReplacement) {
+// One U+FFFD for each longest start of a character that breaks off, and for each byte that starts
+// none.
+TEST_F(EngineEventTest, EachMaximalBadSequenceIsDeliveredAsOneReplacement) {
   constexpr char kR[] = "\xEF\xBF\xBD";  // U+FFFD
   const struct {
     std::string sent;
     std::string delivered;
   } cases[] = {
       {"\xFF", kR},
-      {"a\xE2\x82z", std::string("a") + kR + kR + "z"},                           // cut short
-      {"\xC0\xAF", std::string(kR) + kR},                                         // overlong
-      {"\xED\xA0\x80", std::string(kR) + kR + kR},                                // a surrogate
+      {"a\xE2\x82z", std::string("a") + kR + "z"},     // cut short
+      {"\xE2\xC3\xBC", std::string(kR) + "\xC3\xBC"},  // cut short by a whole character
+      {"\xC0\xAF", std::string(kR) + kR},              // overlong
+      {"\xED\xA0\x80", std::string(kR) + kR + kR},     // a surrogate
       {"\xC3\xBC\xF4\x90\x80\x80", std::string("\xC3\xBC") + kR + kR + kR + kR},  // beyond U+10FFFF
       {"end\xC3", std::string("end") + kR},
   };

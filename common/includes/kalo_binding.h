@@ -144,9 +144,6 @@ class SdkWrapper : public KaloWrapper {
   virtual Sdk* GetSdkObject(int* result_code, int* return_code) = 0;
 
  protected:
-  // Sees the output of every bound call that reached the SDK.
-  virtual void PostCall(Json&) {}
-
   // A handler that reads `keys`, calls `method` and writes its answer as "result". `method` is one
   // of the SDK object's, or a lambda that takes that object and then one argument for each key.
   template <class Method, class... Keys>
@@ -181,7 +178,6 @@ class SdkWrapper : public KaloWrapper {
     static_assert(sizeof...(Keys) == sizeof...(Params), "a row needs one key for each parameter");
     Handle<R>(name, [=, this](Sdk& sdk, Json& params, Json& output) {
       binding::Invoke(signature, method, sdk, params, output, keys...);
-      PostCall(output);
       return KALO_OK;
     });
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <future>
-#include <string_view>
 
 #include "kalo_base.h"
 #include "kalo_platform.h"
@@ -19,54 +18,6 @@ platform::UntilUnload<AbandonedObservers> abandoned;
 // Multiplied as unsigned, so that a product beyond 32 bits wraps instead of being undefined.
 std::uint32_t PlaneLength(std::uint32_t stride, std::uint32_t height, int divisor) {
   return static_cast<std::int32_t>(stride * height) / divisor;
-}
-
-// The length of the well-formed UTF-8 sequence that `text` starts with, or 0.
-std::size_t WellFormedPrefix(std::string_view text) {
-  const auto byte = [text](std::size_t i) -> unsigned {
-    return i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0;
-  };
-  const unsigned lead = byte(0);
-  if (lead < 0x80) return 1;
-  // The second byte's range is narrower after some leads, which keeps out overlong forms,
-  // surrogates and code points beyond U+10FFFF.
-  unsigned low = 0x80, high = 0xBF;
-  std::size_t length = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-  }
-  return length;
-}
-
-// Writes each byte of a text that is not part of a well-formed UTF-8 sequence as U+FFFD.
-void ReplaceInvalidUtf8(Json& value) {
-  if (value.is_structured()) {
-    for (Json& element : value) ReplaceInvalidUtf8(element);
-    return;
-  }
-  if (!value.is_string()) return;
-  std::string_view text = value.get_ref<const std::string&>();
-  std::string repaired;
-  while (!text.empty()) {
-    const std::size_t length = WellFormedPrefix(text);
-    repaired.append(length > 0 ? text.substr(0, length) : "\xEF\xBF\xBD");
-    text.remove_prefix(std::max<std::size_t>(length, 1));
-  }
-  value = std::move(repaired);
 }
 
 }  // namespace
@@ -134,8 +85,7 @@ std::string KaloObserverBase::Serialize(const char* name, EventArgs args) {
   }
   KALO_LOG(KALO_LOG_LEVEL_WARNING, "event {} has text that is not UTF-8, written with U+FFFD",
            name);
-  ReplaceInvalidUtf8(data);
-  return data.dump();
+  return data.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 void KaloObserverBase::EmitEvent(const char* name, const std::string& data, char* reply,

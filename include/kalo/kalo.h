@@ -33,7 +33,7 @@ typedef struct KaloRtcRendering* KaloRenderingHandle;
  * the SDK's own answer is the "result" member of the output. */
 enum KaloCode {
   KALO_OK = 0,
-  KALO_ERROR_FAILED = -1,           /* the SDK gave no device list */
+  KALO_ERROR_FAILED = -1,           /* the SDK gave no device list, object or player */
   KALO_ERROR_INVALID_ARGUMENT = -2, /* a bad record, bad JSON, or a missing or mistyped key */
   KALO_ERROR_NOT_SUPPORTED = -4,    /* no such module, or an operation that Kalo does not perform */
   KALO_ERROR_BUFFER_TOO_SMALL = -6, /* the output was cut to fit the host's result buffer */

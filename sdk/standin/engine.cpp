@@ -27,8 +27,8 @@ class SourceList final : public IShareableSourceList, Object {
 
   uint32_t getCount() override { return 2; }
   ShareableSourceInfo* getSource(ShareableSourceInfo* result, uint32_t index) override {
-    *result = {.sourceName = index == 0 ? "Screen" : "Window", .primaryMonitor = index == 0};
-    return result;
+    return ReturnThrough(
+        result, {.sourceName = index == 0 ? "Screen" : "Window", .primaryMonitor = index == 0});
   }
   void release() override { delete this; }
 };
@@ -120,8 +120,7 @@ class Engine final : public PlainEngine {
   }
 
   HandedRef<IMediaPlayer>* createMediaPlayer(HandedRef<IMediaPlayer>* result) override {
-    *result = SdkRefPtr<IMediaPlayer>(players_.Create(NOTE())).handOver();
-    return result;
+    return ReturnThrough(result, SdkRefPtr<IMediaPlayer>(players_.Create(NOTE())).handOver());
   }
   int destroyMediaPlayer(HandedRef<IMediaPlayer> handed) override {
     const SdkRefPtr<IMediaPlayer> player(handed);
@@ -130,8 +129,8 @@ class Engine final : public PlainEngine {
 
   HandedRef<IMediaRecorder>* createMediaRecorder(HandedRef<IMediaRecorder>* result,
                                                  const RecordedStreamRef& info) override {
-    *result = SdkRefPtr<IMediaRecorder>(recorders_.Create(NOTE(info))).handOver();
-    return result;
+    return ReturnThrough(result,
+                         SdkRefPtr<IMediaRecorder>(recorders_.Create(NOTE(info))).handOver());
   }
   int destroyMediaRecorder(HandedRef<IMediaRecorder> handed) override {
     const SdkRefPtr<IMediaRecorder> recorder(handed);

@@ -23,8 +23,7 @@ class MusicContentCenter final : public Queried<rtc::IMusicContentCenter> {
   int unregisterEventHandler() override { return Drop<EventHandler>(NOTE(), nullptr); }
 
   HandedRef<rtc::IMusicPlayer>* createMusicPlayer(HandedRef<rtc::IMusicPlayer>* result) override {
-    *result = SdkRefPtr<rtc::IMusicPlayer>(players_.Create(NOTE())).handOver();
-    return result;
+    return ReturnThrough(result, SdkRefPtr<rtc::IMusicPlayer>(players_.Create(NOTE())).handOver());
   }
   int destroyMusicPlayer(HandedRef<rtc::IMusicPlayer> handed) override {
     const SdkRefPtr<rtc::IMusicPlayer> player(handed);

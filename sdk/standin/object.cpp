@@ -78,7 +78,8 @@ void CountLive(int change) { live_objects += change; }
 int LiveObjects() { return live_objects; }
 
 Reply NoteArguments(std::string method, Json arguments) {
-  // An overload is noted, and scripted, by the name that the SDK gives it: f_2 is f.
+  // An overload is noted, and scripted, by the name that the SDK gives it: f_2 is f, by the
+  // naming rule in tavin/base.h.
   const std::size_t suffix = method.find_last_not_of("0123456789");
   if (suffix + 1 < method.size() && method[suffix] == '_') method.resize(suffix);
   const std::lock_guard lock(state.notes_mutex);

@@ -38,20 +38,16 @@ class IAudioFrameObserverWrapper final : public tavin_media_IAudioFrameObserverW
 
   int GetFramePositionMask() override { return position_mask_; }
   AudioCallbackFormat* GetPlaybackFrameParameters(AudioCallbackFormat* result) override {
-    *result = Load(playback_);
-    return result;
+    return ReturnThrough(result, Load(playback_));
   }
   AudioCallbackFormat* GetRecordingFrameParameters(AudioCallbackFormat* result) override {
-    *result = Load(recording_);
-    return result;
+    return ReturnThrough(result, Load(recording_));
   }
   AudioCallbackFormat* GetMixedFrameParameters(AudioCallbackFormat* result) override {
-    *result = Load(mixed_);
-    return result;
+    return ReturnThrough(result, Load(mixed_));
   }
   AudioCallbackFormat* GetEarMonitoringFrameParameters(AudioCallbackFormat* result) override {
-    *result = Load(ear_monitoring_);
-    return result;
+    return ReturnThrough(result, Load(ear_monitoring_));
   }
 
   void SetFramePositionMask(int mask) { position_mask_ = mask; }

@@ -28,17 +28,25 @@
 #endif
 
 // The SDK, and most hosts, are built by Microsoft's compiler, and these declarations give GCC the
-// same virtual tables and calls. Three rules hold in every interface, which sdk/check-slots proves
-// against both compilers:
+// same virtual tables and calls. Four rules hold in every interface, and sdk/check-slots proves
+// the tables that follow from them against both compilers:
 // - No virtual destructor: Microsoft's takes one slot, GCC's two. `destructorSlot` holds the
 //   place where the SDK's interface has one. Nothing deletes an object through an interface.
 // - No two virtual functions share a name: Microsoft's compiler puts the overloads of a name
 //   together, in reverse order of declaration. An overloaded `f` is declared as virtuals `f_1`,
-//   `f_2`, ... in slot order, with inline forwarders named `f` for the callers.
+//   `f_2`, ... in slot order, with inline forwarders named `f` for the callers. No other virtual's
+//   name ends in `_` and a number, so that the tools may read `f_2` as `f`.
+// - An interface that adds an overload of a name that its base declares brings the base's back
+//   into view with `using Base::f;`, after all of its own virtual functions, since the first
+//   mention of a name may decide where Microsoft's compiler puts its overloads.
 // - Nothing of class type crosses by value but plain structures. Microsoft's compiler returns a
 //   structure from a member function through a pointer that follows `this`, where GCC uses
-//   registers for small ones: such a method takes `T* result` first and answers it. A counted
-//   reference crosses as a HandedRef, which both compilers pass as the pointer itself.
+//   registers for small ones: such a method takes `T* result` first and answers it. Returned calls
+//   it, and ReturnThrough implements it. A counted reference crosses as a HandedRef, which both
+//   compilers pass as the pointer itself.
+// A `// slot N` mark after a virtual function, and the N of a `reservedN`, name its slot. After a
+// change to a table, `./dev slots` (`sdk/check-slots --write GCC`) renumbers every mark, so a new
+// mark may say any number.
 
 namespace tavin {
 
@@ -69,6 +77,13 @@ template <class T, class Object, class... Params, class... Args>
 T Returned(Object* object, T* (Object::*method)(T*, Params...), const Args&... arguments) {
   T result{};
   return *(object->*method)(&result, arguments...);
+}
+
+// The implementing side of such a method: `return ReturnThrough(result, value);`.
+template <class T>
+T* ReturnThrough(T* result, const T& value) {
+  *result = value;
+  return result;
 }
 
 // A counted reference on its way between the SDK and its caller. The receiver owns it.

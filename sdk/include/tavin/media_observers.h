@@ -56,9 +56,9 @@ class IAudioFrameObserverBase {
 
 class IAudioFrameObserver : public IAudioFrameObserverBase {
  public:
-  using IAudioFrameObserverBase::onPlaybackAudioFrameBeforeMixing;
   virtual bool onPlaybackAudioFrameBeforeMixing(const char* channelId, uid_t uid,
                                                 RawAudioFrame& audioFrame) = 0;  // slot 11
+  using IAudioFrameObserverBase::onPlaybackAudioFrameBeforeMixing;
 };
 
 class IVideoFrameObserver {

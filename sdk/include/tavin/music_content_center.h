@@ -66,9 +66,9 @@ class IMusicContentCenterEventHandler {
 // Made and destroyed by the music content center.
 class IMusicPlayer : public IMediaPlayer {
  public:
-  using IMediaPlayer::open;
   virtual int open(int64_t songCode, int64_t startPos) = 0;  // slot 62
   virtual int setPlayMode(MusicPlayMode mode) = 0;           // slot 63
+  using IMediaPlayer::open;
 
  protected:
   ~IMusicPlayer() = default;

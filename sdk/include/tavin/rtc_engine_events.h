@@ -256,7 +256,7 @@ class IRtcEngineEventHandlerEx : public IRtcEngineEventHandler {
   virtual void onAudioMetadataReceived(const ChannelConnection& connection, uid_t uid,
                                        const void* metadata, uint32_t length) {}  // slot 148
 
-  // These come last because the first mention of a name decides its slot.
+  // After the virtual functions, by the rules in tavin/base.h.
   using IRtcEngineEventHandler::onActiveSpeaker;
   using IRtcEngineEventHandler::onAudioMetadataReceived;
   using IRtcEngineEventHandler::onAudioQuality;

@@ -18,7 +18,6 @@ class tavin_rtc_IMediaPlayerSourceObserverWrapperGen : public IMediaPlayerSource
     Emit("MediaPlayerSourceObserver_onPlayerEvent_50f16fa",
          KALO_ARGS(eventCode, elapsedTime, message));
   }
-  void onMetaData(const void*, int) override {}
   void onPlayBufferUpdated(int64_t playCachedBuffer) override {
     Emit("MediaPlayerSourceObserver_onPlayBufferUpdated_f631116", KALO_ARGS(playCachedBuffer));
   }

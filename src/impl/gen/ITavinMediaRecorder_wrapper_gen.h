@@ -16,10 +16,6 @@ class tavin_rtc_IMediaRecorderWrapperGen : public SdkWrapper<IMediaRecorder> {
 
 class tavin_media_base_IMediaPlayerCustomDataProviderWrapperGen
     : public media::base::IMediaPlayerCustomDataProvider,
-      public KaloObserverBase {
- public:
-  int onReadData(uint8_t*, int) override { return 0; }
-  int64_t onSeek(int64_t, int) override { return 0; }
-};
+      public KaloObserverBase {};
 
 }  // namespace tavin::kalo::rtc

@@ -26,12 +26,7 @@ class tavin_rtc_IRtcEngineWrapperGen : public SdkWrapper<IRtcEngine> {
 class tavin_rtc_IDirectCdnStreamingEventHandlerWrapperGen : public IDirectCdnStreamingEventHandler,
                                                             public KaloObserverBase {};
 
-class tavin_rtc_IMetadataObserverWrapperGen : public IMetadataObserver, public KaloObserverBase {
- public:
-  int getMaxMetadataSize() override { return 0; }
-  bool onReadyToSendMetadata(SideMetadataPacket&, VideoSourceType) override { return true; }
-  void onMetadataReceived(const SideMetadataPacket&) override {}
-};
+class tavin_rtc_IMetadataObserverWrapperGen : public IMetadataObserver, public KaloObserverBase {};
 
 // The callbacks that carry arrays or raw buffers are left to IRtcEngineEventHandlerWrapper.
 class tavin_rtc_IRtcEngineEventHandlerWrapperGen : public IRtcEngineEventHandlerEx,

@@ -7,12 +7,7 @@
 namespace tavin::kalo::rtc {
 
 class tavin_rtc_IAudioEncodedFrameObserverWrapperGen : public IAudioEncodedFrameObserver,
-                                                       public KaloObserverBase {
- public:
-  void onRecordAudioEncodedFrame(const uint8_t*, int, const EncodedAudioFrameMeta&) override {}
-  void onPlaybackAudioEncodedFrame(const uint8_t*, int, const EncodedAudioFrameMeta&) override {}
-  void onMixedAudioEncodedFrame(const uint8_t*, int, const EncodedAudioFrameMeta&) override {}
-};
+                                                       public KaloObserverBase {};
 
 // No api name hands this observer to the SDK yet.
 class tavin_rtc_IPacketObserverWrapperGen : public IPacketObserver, public KaloObserverBase {
