@@ -318,9 +318,17 @@ TEST_F(EngineCallTest, AUidListIsPassedUpToItsCountAndNeverBeyondItsEnd) {
                     {kList, R"({"uidNumber":1,"uidList":7})", "actual type is number"},
                     {kList, R"({"uidNumber":1})", kMissingKey},
                     {kPriority, R"({"uidNum":2147483647,"uidList":[],"option":0})", "holds 0"},
+                    // The count, then the list, then the keys after them.
+                    {kPriority, R"({"uidNum":1,"uidList":["7"]})", "must be number"},
                 });
-  ExpectRefused("ITavinRtcEngineEx_wrapper.cpp",
-                {{kListEx, R"({"uidNumber":2,"uidList":[7],"connection":{}})", "uidList holds 1"}});
+  ExpectRefused(
+      "ITavinRtcEngineEx_wrapper.cpp",
+      {
+          {kListEx, R"({"uidNumber":2,"uidList":[7],"connection":{}})", "uidList holds 1"},
+          // A subscribe list reads its connection first; the high-priority one last.
+          {kListEx, R"({"uidNumber":-1,"uidList":[]})", kMissingKey},
+          {kPriorityEx, R"({"uidNum":-1,"uidList":[]})", "uidNum is -1"},
+      });
 }
 
 TEST_F(EngineCallTest, RawBytesGoToTheSdkByAddress) {
