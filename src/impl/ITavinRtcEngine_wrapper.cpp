@@ -57,19 +57,6 @@ int PreviewStopped(int code, VideoSourceType source) {
   return code;
 }
 
-auto SubscribeList(int (IRtcEngine::*set)(const uid_t*, int)) {
-  return [set](IRtcEngine& engine, Json& params, Json& output) {
-    const auto uids = ReadUidList(params, "uidNumber");
-    return Answer(output, (engine.*set)(uids.data(), uids.size()));
-  };
-}
-
-int SetHighPriorityUserList(IRtcEngine& engine, Json& params, Json& output) {
-  const auto uids = ReadUidList(params, "uidNum");
-  const int option = ReadMember<int>(params, "option");
-  return Answer(output, engine.setHighPriorityUserList(uids.data(), uids.size(), option));
-}
-
 int QueryCodecCapability(IRtcEngine& engine, Json& params, Json& output) {
   int size = ReadMember(params, "size", kDefaultCodecEntries);
   auto entries = OutArray<CodecSupportEntry>(size);
@@ -403,15 +390,17 @@ void IRtcEngineWrapper::RegisterBufferAndListApis() {
     return Answer(output, 0);
   });
 
-  Handle("RtcEngine_setSubscribeAudioBlocklist_2d31fd5",
-         SubscribeList(&IRtcEngine::setSubscribeAudioBlocklist));
-  Handle("RtcEngine_setSubscribeAudioAllowlist_2d31fd5",
-         SubscribeList(&IRtcEngine::setSubscribeAudioAllowlist));
-  Handle("RtcEngine_setSubscribeVideoBlocklist_2d31fd5",
-         SubscribeList(&IRtcEngine::setSubscribeVideoBlocklist));
-  Handle("RtcEngine_setSubscribeVideoAllowlist_2d31fd5",
-         SubscribeList(&IRtcEngine::setSubscribeVideoAllowlist));
-  Handle("RtcEngine_setHighPriorityUserList_ab88726", SetHighPriorityUserList);
+  const Array uids("uidList", "uidNumber");
+  Bind("RtcEngine_setSubscribeAudioBlocklist_2d31fd5", &IRtcEngine::setSubscribeAudioBlocklist,
+       uids);
+  Bind("RtcEngine_setSubscribeAudioAllowlist_2d31fd5", &IRtcEngine::setSubscribeAudioAllowlist,
+       uids);
+  Bind("RtcEngine_setSubscribeVideoBlocklist_2d31fd5", &IRtcEngine::setSubscribeVideoBlocklist,
+       uids);
+  Bind("RtcEngine_setSubscribeVideoAllowlist_2d31fd5", &IRtcEngine::setSubscribeVideoAllowlist,
+       uids);
+  Bind("RtcEngine_setHighPriorityUserList_ab88726", &IRtcEngine::setHighPriorityUserList,
+       Array("uidList", "uidNum"), "option");
 }
 
 void IRtcEngineWrapper::RegisterQueryApis() {

@@ -2,8 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
-#include <vector>
 
 #include "impl/first_frame_time_recorder.h"
 #include "kalo_common.h"
@@ -20,21 +18,6 @@ inline int Joined(int code, const char* channel_id, uid_t uid) {
 // After a leave, the next frame of each remote stream counts as its first again.
 inline void ResetRemoteFirstFrames(const std::weak_ptr<KaloRtcRenderingImpl>& link) {
   if (const auto rendering = link.lock()) rendering->ResetRemoteFirstFrameFlags();
-}
-
-// As many ids of "uidList" as `count_key` says. With a count of 0 the list is not needed.
-inline std::vector<uid_t> ReadUidList(Json& params, const char* count_key) {
-  const int count = ReadMember<int>(params, count_key);
-  std::vector<uid_t> uids;
-  uids.reserve(1);  // An empty list is still an array, not a null pointer.
-  if (count == 0) return uids;
-  auto& list = RequiredMember(params, "uidList").get_ref<Json::array_t&>();
-  if (count < 0 || std::cmp_greater(count, list.size())) {
-    throw std::out_of_range(
-        fmt::format("{} is {} but uidList holds {}", count_key, count, list.size()));
-  }
-  for (Json& uid : Elements(list.data(), count)) uids.push_back(Read<uid_t>(uid));
-  return uids;
 }
 
 }  // namespace tavin::kalo::rtc
