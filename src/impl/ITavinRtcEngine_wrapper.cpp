@@ -35,16 +35,31 @@ void MirrorLogFile(Text path) {
   if (path && *path) KaloLogger::SetPath(path);
 }
 
-void MirrorLogFileSize(std::uint64_t kilobytes) {
-  KaloLogger::SetMaxFileSize(std::min<std::uint64_t>(kilobytes * 1024, UINT32_MAX));
+void MirrorLogFileSize(std::uint32_t kilobytes) {
+  KaloLogger::SetMaxFileSize(std::min<std::uint64_t>(std::uint64_t{kilobytes} * 1024, UINT32_MAX));
 }
 
-void MirrorDebugMode(std::string_view parameters) {
+void MirrorLogLevel(int level) {
+  KaloLogger::SetLevel(ToKaloLogLevel(static_cast<LogLevel>(level)));
+}
+
+void MirrorDebugMode(Text text) {
   constexpr char kKey[] = "rtc.enable_debug_log";
+  const std::string_view parameters = text;
   if (parameters.find(kKey) == parameters.npos) return;
   Json document = Json::parse(parameters, /*cb=*/nullptr, /*allow_exceptions=*/false);
   const Json* enabled = FindMember(document, kKey);
   if (enabled && enabled->is_boolean()) KaloLogger::SetDebugMode(enabled->get<bool>());
+}
+
+// A setting of the SDK's that Kalo keeps too, whatever the SDK answers.
+template <class Value>
+auto ThenKeep(int (IRtcEngine::*set)(Value), void (*keep)(Value)) {
+  return [set, keep](IRtcEngine& engine, Value value) {
+    const int code = (engine.*set)(value);
+    keep(value);
+    return code;
+  };
 }
 
 int PreviewStarted(int code, VideoSourceType source) {
@@ -448,38 +463,14 @@ void IRtcEngineWrapper::RegisterSettingsApis() {
         return code;
       },
       "appType");
-  Bind(
-      "RtcEngine_setParameters_3a2037f",
-      [](IRtcEngine& engine, Text parameters) {
-        const int code = engine.setParameters(parameters);
-        MirrorDebugMode(parameters);
-        return code;
-      },
-      "parameters");
-  Bind(
-      "RtcEngine_setLogFile_3a2037f",
-      [](IRtcEngine& engine, Text path) {
-        const int code = engine.setLogFile(path);
-        MirrorLogFile(path);
-        return code;
-      },
-      "filePath");
-  Bind(
-      "RtcEngine_setLogFileSize_2626ac7",
-      [](IRtcEngine& engine, std::uint32_t kilobytes) {
-        const int code = engine.setLogFileSize(kilobytes);
-        MirrorLogFileSize(kilobytes);
-        return code;
-      },
-      "fileSizeInKBytes");
-  Bind(
-      "RtcEngine_setLogLevel_f125d83",
-      [](IRtcEngine& engine, int level) {
-        const int code = engine.setLogLevel(level);
-        KaloLogger::SetLevel(ToKaloLogLevel(static_cast<LogLevel>(level)));
-        return code;
-      },
-      "level");
+  Bind("RtcEngine_setParameters_3a2037f", ThenKeep(&IRtcEngine::setParameters, MirrorDebugMode),
+       "parameters");
+  Bind("RtcEngine_setLogFile_3a2037f", ThenKeep(&IRtcEngine::setLogFile, MirrorLogFile),
+       "filePath");
+  Bind("RtcEngine_setLogFileSize_2626ac7", ThenKeep(&IRtcEngine::setLogFileSize, MirrorLogFileSize),
+       "fileSizeInKBytes");
+  Bind("RtcEngine_setLogLevel_f125d83", ThenKeep(&IRtcEngine::setLogLevel, MirrorLogLevel),
+       "level");
 }
 
 // The SDK also asks the audio-frame observer for these formats, and must get the same answers.
