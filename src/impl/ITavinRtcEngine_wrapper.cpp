@@ -160,33 +160,28 @@ void IRtcEngineWrapper::DetachFromSharedEngine() {
   KALO_LOG_DEBUG("rtc_engine_->unregisterEventHandler called.");
   if (audio_encoded_frame_observer_->GetFlag()) {
     KALO_LOG_DEBUG("rtc_engine_->registerAudioEncodedFrameObserver called.");
-    DetachAudioEncodedFrameObserver();
+    audio_encoded_frame_observer_->DetachFromSdk([this] { return TakeBackAudioEncodedFrames(); });
   }
   if (audio_spectrum_observer_->GetFlag()) {
     KALO_LOG_DEBUG("rtc_engine_->unregisterAudioSpectrumObserver called.");
-    DetachAudioSpectrumObserver();
+    audio_spectrum_observer_->DetachFromSdk([this] { return TakeBackAudioSpectrum(); });
   }
   if (metadata_observer_->GetFlag()) {
     KALO_LOG_DEBUG("rtc_engine_->unregisterMediaMetadataObserver called.");
-    DetachMetadataObserver();
+    metadata_observer_->DetachFromSdk([this] { return TakeBackMetadata(); });
   }
 }
 
-int IRtcEngineWrapper::DetachAudioEncodedFrameObserver() {
-  return audio_encoded_frame_observer_->DetachFromSdk(
-      [this] { return rtc_engine_->registerAudioEncodedFrameObserver({}, nullptr); });
+int IRtcEngineWrapper::TakeBackAudioEncodedFrames() {
+  return rtc_engine_->registerAudioEncodedFrameObserver({}, nullptr);
 }
 
-int IRtcEngineWrapper::DetachAudioSpectrumObserver() {
-  return audio_spectrum_observer_->DetachFromSdk([this] {
-    return rtc_engine_->unregisterAudioSpectrumObserver(audio_spectrum_observer_.get());
-  });
+int IRtcEngineWrapper::TakeBackAudioSpectrum() {
+  return rtc_engine_->unregisterAudioSpectrumObserver(audio_spectrum_observer_.get());
 }
 
-int IRtcEngineWrapper::DetachMetadataObserver() {
-  return metadata_observer_->DetachFromSdk([this] {
-    return rtc_engine_->unregisterMediaMetadataObserver(metadata_observer_.get(), kMetadataType);
-  });
+int IRtcEngineWrapper::TakeBackMetadata() {
+  return rtc_engine_->unregisterMediaMetadataObserver(metadata_observer_.get(), kMetadataType);
 }
 
 void IRtcEngineWrapper::RegisterCustomApis() {
@@ -314,7 +309,8 @@ void IRtcEngineWrapper::RegisterChannelApis() {
       "sourceType");
 }
 
-// The unregister calls take an observer back from the SDK before they look at "event".
+// The unregister calls take an observer back from the SDK before they look at "event", which the
+// metadata observer's reads even when the SDK refuses.
 void IRtcEngineWrapper::RegisterObserverApis() {
   Bind(
       "RtcEngine_registerEventHandler_5fc0465",
@@ -341,9 +337,10 @@ void IRtcEngineWrapper::RegisterObserverApis() {
       "event", "config");
   Handle("RtcEngine_unregisterAudioEncodedFrameObserver",
          [this](IRtcEngine&, Json& params, Json& output) {
-           const int code = DetachAudioEncodedFrameObserver();
-           if (code == 0) audio_encoded_frame_observer_->RemoveEventHandler(EventParam(params));
-           return Answer(output, code);
+           return Answer(output, audio_encoded_frame_observer_->Unregister(
+                                     [&] { return EventParam(params); },
+                                     [this] { return TakeBackAudioEncodedFrames(); },
+                                     OnRefusal::kKeepUnread));
          });
 
   Bind(
@@ -354,12 +351,12 @@ void IRtcEngineWrapper::RegisterObserverApis() {
                                  [&] { return engine.registerAudioSpectrumObserver(&observer); });
       },
       "event");
-  Handle("RtcEngine_unregisterAudioSpectrumObserver_0406ea7",
-         [this](IRtcEngine&, Json& params, Json& output) {
-           const int code = DetachAudioSpectrumObserver();
-           if (code == 0) audio_spectrum_observer_->RemoveEventHandler(EventParam(params));
-           return Answer(output, code);
-         });
+  Handle("RtcEngine_unregisterAudioSpectrumObserver_0406ea7", [this](IRtcEngine&, Json& params,
+                                                                     Json& output) {
+    return Answer(output, audio_spectrum_observer_->Unregister(
+                              [&] { return EventParam(params); },
+                              [this] { return TakeBackAudioSpectrum(); }, OnRefusal::kKeepUnread));
+  });
 
   Bind(
       "RtcEngine_registerMediaMetadataObserver_8701fec",
@@ -372,10 +369,9 @@ void IRtcEngineWrapper::RegisterObserverApis() {
       "event");
   Handle("RtcEngine_unregisterMediaMetadataObserver_8701fec",
          [this](IRtcEngine&, Json& params, Json& output) {
-           const int code = DetachMetadataObserver();
-           KaloEventHandler* const handler = EventParam(params);
-           if (code == 0) metadata_observer_->RemoveEventHandler(handler);
-           return Answer(output, code);
+           return Answer(output, metadata_observer_->Unregister(
+                                     [&] { return EventParam(params); },
+                                     [this] { return TakeBackMetadata(); }, OnRefusal::kKeep));
          });
 
   Bind(
