@@ -77,38 +77,53 @@ constexpr Row<Redactor> ParamLogRedactors[] = {
 
 using Buffers = std::span<void* const>;
 
+// The member `key` of `object`, made when `object` is null or lacks it.
+Json& Slot(Json& object, const char* key) {
+  if (!object.is_object() && !object.is_null()) ThrowWrongType(object, "an object");
+  return object[key];
+}
+
+Json& Slot(Json& params, const char* key, const char* inner) {
+  Json& outer = Slot(params, key);
+  return InMember(key, [&]() -> Json& { return Slot(outer, inner); });
+}
+
 // A null handler leaves an "event" of the JSON text in force.
 void WriteEventBufferParam(Json& params, Buffers buffers) {
-  if (buffers[0]) params["event"] = Write(buffers[0]);
+  if (buffers[0]) Slot(params, "event") = Write(buffers[0]);
 }
 void WriteCanvasViewBufferParam(Json& params, Buffers buffers) {
-  params["canvas"]["view"] = Write(buffers[0]);
+  Slot(params, "canvas", "view") = Write(buffers[0]);
 }
-void WriteDataBufferParam(Json& params, Buffers buffers) { params["data"] = Write(buffers[0]); }
+void WriteDataBufferParam(Json& params, Buffers buffers) {
+  Slot(params, "data") = Write(buffers[0]);
+}
 void WriteFrameBufferParam(Json& params, Buffers buffers) {
-  params["frame"]["buffer"] = Write(buffers[0]);
+  Slot(params, "frame", "buffer") = Write(buffers[0]);
 }
 void WriteImageBufferParam(Json& params, Buffers buffers) {
-  params["imageBuffer"] = Write(buffers[0]);
+  Slot(params, "imageBuffer") = Write(buffers[0]);
 }
 void WriteMediaProjectionBufferParam(Json& params, Buffers buffers) {
-  params["mediaProjection"] = Write(buffers[0]);
+  Slot(params, "mediaProjection") = Write(buffers[0]);
 }
 void WriteMetadataBufferParam(Json& params, Buffers buffers) {
-  params["metadata"] = Write(buffers[0]);
+  Slot(params, "metadata") = Write(buffers[0]);
 }
 void WriteMetadataBufferBufferParam(Json& params, Buffers buffers) {
-  params["metadata"]["buffer"] = Write(buffers[0]);
+  Slot(params, "metadata", "buffer") = Write(buffers[0]);
 }
 void WriteSourcesBufferParam(Json& params, Buffers buffers) {
-  params["sources"] = Write(buffers[0]);
+  Slot(params, "sources") = Write(buffers[0]);
 }
-void WriteViewBufferParam(Json& params, Buffers buffers) { params["view"] = Write(buffers[0]); }
+void WriteViewBufferParam(Json& params, Buffers buffers) {
+  Slot(params, "view") = Write(buffers[0]);
+}
 void WriteVideoFrameBufferParams(Json& params, Buffers buffers) {
   constexpr const char* kKeys[] = {"buffer", "eglContext", "metadata_buffer", "alphaBuffer",
                                    "d3d11_texture_2d"};
   for (std::size_t i = 0; i < std::min(buffers.size(), std::size(kKeys)); ++i) {
-    params["frame"][kKeys[i]] = Write(buffers[i]);
+    Slot(params, "frame", kKeys[i]) = Write(buffers[i]);
   }
 }
 

@@ -2,7 +2,7 @@
 #include <new>
 
 #include "kalo/kalo.h"
-#include "kalo_observer.h"
+#include "kalo/kalo_handles.h"
 #include "kalo_rtc_api_engine.h"
 
 namespace tavin::kalo {
@@ -52,6 +52,8 @@ KaloEventHandlerHandle CreateKaloEventHandler(const EventHandlerCallbacks* callb
   return handler;
 }
 
+// Through the first slot, as `delete` in a host of either compiler does: a host's own handler is
+// destroyed and freed by its own code.
 void DestroyKaloEventHandler(KaloEventHandlerHandle handler) {
-  delete static_cast<KaloEventHandler*>(handler);
+  if (handler) static_cast<KaloEventHandler*>(handler)->DeleteSelf(1);
 }

@@ -79,21 +79,6 @@ class KaloRtcRenderingProxy final : public KaloRtcRendering {
 }  // namespace
 }  // namespace rtc
 
-namespace {
-
-// The first slot's contract. Through the virtual destructor, so that a derived class's runs too.
-template <class T>
-void* DeleteAsMicrosoftDoes(T* self, unsigned flags) {
-  if (flags & 1) {
-    delete self;
-  } else {
-    self->~T();
-  }
-  return self;
-}
-
-}  // namespace
-
 // Defined here, so that hosts link to the library's copies.
 VideoFrameObserverDelegate::VideoFrameObserverDelegate() = default;
 VideoFrameObserverDelegate::VideoFrameObserverDelegate(const VideoFrameObserverDelegate&) = default;
@@ -120,7 +105,9 @@ KaloRtcRendering* KaloRtcRendering::Create(KaloEngineHandle engine) {
 // GCC's member of the same convention; Microsoft's constructors also return `this`.
 namespace microsoft_abi {
 
-// Exports the symbol `_name` as `name`: ld takes off the leading underscore that C names have.
+// Exports the symbol `_name` as `name`: ld takes off the leading underscore that C names have. The
+// library has no .def file, so these macros name and export its members at once; TAVIN_API_NAMED
+// (sdk/include/tavin/base.h) names the SDK's one such function, which the SDK's .def file exports.
 #define KALO_EXPORT_AS(name, kind) \
   asm(".section .drectve\n\t.ascii \" -export:\\\"" name "\\\"" kind "\"\n\t.text")
 // Gives the declared function that symbol.

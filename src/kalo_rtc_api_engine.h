@@ -6,15 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "kalo/kalo_handles.h"
 #include "kalo_wrapper.h"
 #include "tavin/rtc_engine.h"
-
-// What an engine handle points to.
-class IApiEngineBase {
- public:
-  virtual ~IApiEngineBase() = default;
-  virtual int CallKaloApi(ApiCallRecord* record) = 0;
-};
 
 namespace tavin::kalo {
 

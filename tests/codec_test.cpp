@@ -47,13 +47,9 @@ class CodecTest : public testing::Test {
   std::list<Json> documents_;
 };
 
-std::string MustBe(const std::string& wanted, const std::string& actual) {
-  return "[json.exception.type_error.302] type must be " + wanted + ", but is " + actual;
-}
-
-std::string NotText(const std::string& actual) {
-  return "[json.exception.type_error.303] incompatible ReferenceType for get_ref, actual type is " +
-         actual;
+// The reason with which a member at `path` that holds `found` is refused.
+std::string Refused(const std::string& path, const std::string& wanted, const std::string& found) {
+  return (path.empty() ? "params" : "key " + path) + ": wanted " + wanted + ", found " + found;
 }
 
 TEST_F(CodecTest, IntegersKeepTheirLowBitsAndFractionsAreTruncated) {
@@ -82,8 +78,9 @@ TEST_F(CodecTest, FloatingPointBeyondTheFieldGivesTheNearestLimit) {
   EXPECT_EQ(Outcome<uint64_t>("18446744073709551616"), "18446744073709551615");
   EXPECT_EQ(Outcome<MirrorMode>("1e10"), "2147483647");
   // Only the 32-bit build refuses an address that is wider than its own.
-  EXPECT_EQ(Outcome<void*>("1e300"),
-            sizeof(void*) == 4 ? "an address has more than 32 bits" : std::to_string(UINTPTR_MAX));
+  EXPECT_EQ(Outcome<void*>("1e300"), sizeof(void*) == 4
+                                         ? Refused("", "an address of 32 bits", "1e+300")
+                                         : std::to_string(UINTPTR_MAX));
   EXPECT_EQ(Parse<float>("-1e300"), std::numeric_limits<float>::lowest());
 }
 
@@ -93,26 +90,45 @@ TEST_F(CodecTest, EachKindAcceptsOnlyItsOwnJsonTypes) {
   EXPECT_EQ(Outcome<float>("true"), "1.0");
   EXPECT_EQ(Outcome<void*>("true"), "1");
 
-  EXPECT_EQ(Outcome<int64_t>("true"), MustBe("number", "boolean"));
-  EXPECT_EQ(Outcome<uint64_t>("true"), MustBe("number", "boolean"));
-  EXPECT_EQ(Outcome<double>("true"), MustBe("number", "boolean"));
-  EXPECT_EQ(Outcome<MirrorMode>("true"), MustBe("number", "boolean"));
-  EXPECT_EQ(Outcome<uint32_t>(R"("5")"), MustBe("number", "string"));
-  EXPECT_EQ(Outcome<bool>("1"), MustBe("boolean", "number"));
+  EXPECT_EQ(Outcome<int64_t>("true"), Refused("", "a number", "a boolean"));
+  EXPECT_EQ(Outcome<uint64_t>("true"), Refused("", "a number", "a boolean"));
+  EXPECT_EQ(Outcome<double>("true"), Refused("", "a number", "a boolean"));
+  EXPECT_EQ(Outcome<MirrorMode>("true"), Refused("", "a number", "a boolean"));
+  EXPECT_EQ(Outcome<uint32_t>(R"("5")"), Refused("", "a number", "a string"));
+  EXPECT_EQ(Outcome<bool>("1"), Refused("", "a boolean", "a number"));
 
-  EXPECT_EQ(Outcome<RenderTarget>(R"({"view":null})"), MustBe("number", "null"));
-  EXPECT_EQ(Outcome<ChannelConnection>(R"({"channelId":null})"), NotText("null"));
-  EXPECT_EQ(Outcome<AccountBinding>(R"({"userAccount":[]})"), NotText("array"));
-  EXPECT_EQ(Outcome<ChannelPublishSettings>(R"({"token":null})"), NotText("null"));
-  EXPECT_EQ(Outcome<VoicePlacement>(R"({"forward":[1,{}]})"), MustBe("number", "object"));
-  EXPECT_EQ(Outcome<PrivateAccessSettings>(R"({"ipList":[1]})"), NotText("number"));
+  EXPECT_EQ(Outcome<RenderTarget>(R"({"view":null})"), Refused("view", "an address", "null"));
+  EXPECT_EQ(Outcome<ChannelConnection>(R"({"channelId":null})"),
+            Refused("channelId", "a string", "null"));
+  EXPECT_EQ(Outcome<AccountBinding>(R"({"userAccount":[]})"),
+            Refused("userAccount", "a string", "an array"));
+  EXPECT_EQ(Outcome<ChannelPublishSettings>(R"({"token":null})"),
+            Refused("token", "a string", "null"));
+  EXPECT_EQ(Outcome<PlayerTrackInfo>(R"({"language":5})"),
+            Refused("language", "a string", "a number"));
+}
+
+// Each structure and array that an error passes out of puts itself in front of its path.
+TEST_F(CodecTest, AnErrorNamesThePathToItsMember) {
+  EXPECT_EQ(Outcome<VoicePlacement>(R"({"forward":[1,{}]})"),
+            Refused("forward[1]", "a number", "an object"));
+  EXPECT_EQ(Outcome<PrivateAccessSettings>(R"({"ipList":["a",1]})"),
+            Refused("ipList[1]", "a string", "a number"));
   EXPECT_EQ(Outcome<ScreenGrabParams>(R"({"excludeWindowList":["a"]})"),
-            MustBe("number", "string"));
+            Refused("excludeWindowList[0]", "an address", "a string"));
+  EXPECT_EQ(Outcome<RelaySettings>(R"({"destInfos":[{},{"channelName":true}]})"),
+            Refused("destInfos[1].channelName", "a string", "a boolean"));
+  EXPECT_EQ(Outcome<RelaySettings>(R"({"srcInfo":{"uid":"7"}})"),
+            Refused("srcInfo.uid", "a number", "a string"));
+  EXPECT_EQ(Outcome<ScreenGrabSettings>(R"({"params":{"excludeWindowList":[1,[]]}})"),
+            Refused("params.excludeWindowList[1]", "an address", "an array"));
+  EXPECT_EQ(Outcome<LayeredStreamSet>(R"({"configs":[{},{"dimensions":{"width":"1"}}]})"),
+            Refused("configs[1].dimensions.width", "a number", "a string"));
 }
 
 TEST_F(CodecTest, ReadingStopsAtTheFirstBadFieldInDeclarationOrder) {
   RectArea area;
-  EXPECT_THROW(Read(Document(R"({"x":1,"y":null,"width":3})"), area), Json::type_error);
+  EXPECT_THROW(Read(Document(R"({"x":1,"y":null,"width":3})"), area), ParamsError);
   EXPECT_JSON(Write(area), R"({"x":1,"y":0,"width":0,"height":0})");
 }
 
@@ -143,7 +159,7 @@ TEST_F(CodecTest, OptionalFieldsAreSetAndWrittenOnlyWhenGiven) {
   auto options = Parse<ChannelPublishSettings>(given);
   EXPECT_JSON(Write(options), given);
 
-  EXPECT_THROW(Read(Document(R"({"autoSubscribeAudio":1})"), options), Json::type_error);
+  EXPECT_THROW(Read(Document(R"({"autoSubscribeAudio":1})"), options), ParamsError);
   EXPECT_JSON(Write(options), given);
 
   EXPECT_JSON(Write(AudioProcessingChoice{}), "null");
@@ -230,8 +246,7 @@ TEST_F(CodecTest, TheHostCannotSupplyTheStorage) {
   EXPECT_EQ(relay.destInfos[0].channelName, nullptr);
 
   EXPECT_EQ(Outcome<RelaySettings>(R"({"_kalo_data":1,"srcInfo":{}})"),
-            "[json.exception.type_error.305] cannot use operator[] with a string argument with "
-            "number");
+            Refused("_kalo_data", "an object", "a number"));
 }
 
 TEST_F(CodecTest, CountsNeverAnnounceMoreThanIsStored) {
@@ -308,8 +323,8 @@ TEST_F(CodecTest, AVideoFrameCarriesItsMetaInfoOnlyWhenItHasOne) {
 
 TEST_F(CodecTest, APreviewSizeRequiresBothKeys) {
   EXPECT_JSON(Echo<PreviewImageSize>(R"({"width":4,"height":3})"), R"({"width":4,"height":3})");
-  EXPECT_THROW(Parse<PreviewImageSize>(R"({"width":4})"), std::runtime_error);
-  EXPECT_THROW(Parse<PreviewImageSize>("[4,3]"), Json::type_error);
+  EXPECT_EQ(Outcome<PreviewImageSize>(R"({"width":4})"), Refused("height", "a number", "nothing"));
+  EXPECT_EQ(Outcome<PreviewImageSize>("[4,3]"), Refused("", "an object", "an array"));
 }
 
 }  // namespace

@@ -9,10 +9,9 @@ namespace tavin::test {
 namespace {
 
 using testing::AllOf;
-using testing::ContainsRegex;
+using testing::EndsWith;
 
 constexpr char kInitialize[] = "RtcEngine_initialize_0320339";
-constexpr char kMissingKey[] = "JSON_ASSERT: m_value.object->find(key) != m_value.object->end()";
 
 class EngineCallTest : public HostTest {
  protected:
@@ -35,18 +34,30 @@ class EngineCallTest : public HostTest {
   struct Refused {
     const char* api;
     const char* params;
-    const char* error;
+    std::string reason;
   };
 
-  // Each call is refused before it reaches the SDK, with an error line from `file`.
+  // Each call is refused before it reaches the SDK, and its outcome's line follows an error line
+  // from `file` that gives the reason.
   void ExpectRefused(const std::string& file, std::initializer_list<Refused> rows) {
-    for (const auto& [api, params, error] : rows) {
+    for (const auto& [api, params, reason] : rows) {
       SCOPED_TRACE(std::string(api) + ' ' + params);
       EXPECT_EQ(Call(api, params), Failure(-2));
       EXPECT_THAT(SdkCalls(), IsEmpty());
-      EXPECT_THAT(TakeLog(), AllOf(ContainsRegex(R"(\[E\]\[)" + file + R"(:\w+\] exception: )"),
-                                   HasSubstr(error)));
+      EXPECT_THAT(LineBeforeOutcome(TakeLog(), api),
+                  AllOf(HasSubstr("[E][" + file + ':'), EndsWith("] exception: " + reason)));
     }
+  }
+
+  // The line that the last outcome line of `api` follows, or "" when there is none.
+  static std::string LineBeforeOutcome(const std::string& log, const std::string& api) {
+    const std::size_t outcome = log.rfind("] api name " + api + " result ");
+    if (outcome == log.npos) return "";
+    const std::size_t end = log.rfind("\r\n", outcome);
+    if (end == log.npos || end == 0) return "";
+    const std::size_t begin = log.rfind("\r\n", end - 1);
+    const std::size_t start = begin == log.npos ? 0 : begin + 2;
+    return log.substr(start, end - start);
   }
 
   int LowestLoggedLevel() {
@@ -120,31 +131,53 @@ TEST_F(EngineCallTest, AnAddressWiderThanTheBuildsIsRefused) {
                            Json(std::int64_t{INT32_MIN} - 1), Json(1e10)}) {
     EXPECT_EQ(setup(wide), Failure(-2)) << wide;
     EXPECT_THAT(SdkCalls(), IsEmpty());
-    EXPECT_THAT(TakeLog(), HasSubstr("an address has more than 32 bits"));
+    EXPECT_THAT(LineBeforeOutcome(TakeLog(), "RtcEngine_setupLocalVideo_acc9c38"),
+                EndsWith("] exception: key canvas.view: wanted an address of 32 bits, found " +
+                         wide.dump()));
   }
 }
 
-TEST_F(EngineCallTest, ABadKeyIsLoggedFromItsTableAndNothingReachesTheSdk) {
+// The reason names the key by its path, what it should hold and what it held.
+TEST_F(EngineCallTest, ABadKeyIsLoggedByItsPathFromItsTableAndNothingReachesTheSdk) {
   constexpr char kMute[] = "RtcEngine_muteRemoteAudioStream_dbdc15a";
+  constexpr char kRelay[] = "RtcEngine_startOrUpdateChannelMediaRelay_e68f0a4";
   ExpectRefused(
       "ITavinRtcEngine_wrapper_gen.cpp",
       {
-          {kMute, R"({"uid":7})", kMissingKey},
-          {kMute, "", "cannot use operator[] with a string argument with null"},
-          {kMute, R"({"uid":7,"mute":1})", "type must be boolean, but is number"},
+          {kMute, R"({"uid":7})", "key mute: wanted a boolean, found nothing"},
+          {kMute, "", "params: wanted an object, found null"},
+          {kMute, "[7,true]", "params: wanted an object, found an array"},
+          {kMute, R"({"uid":7,"mute":1})", "key mute: wanted a boolean, found a number"},
           // Of several bad keys, the first argument's is reported.
-          {kMute, R"({"uid":"7","mute":1})", "type must be number, but is string"},
-          {"RtcEngine_setClientRole_3426fa6", R"({"role":true})", "number, but is boolean"},
-          {"RtcEngine_setLocalVoicePitch_bdb36bb", R"({"pitch":true})", "number, but is boolean"},
-          {"RtcEngine_renewToken_3a2037f", R"({"token":null})", "get_ref, actual type is null"},
+          {kMute, R"({"uid":"7","mute":1})", "key uid: wanted a number, found a string"},
+          {"RtcEngine_setClientRole_3426fa6", R"({"role":true})",
+           "key role: wanted a number, found a boolean"},
+          {"RtcEngine_setLocalVoicePitch_bdb36bb", R"({"pitch":true})",
+           "key pitch: wanted a number, found a boolean"},
+          {"RtcEngine_renewToken_3a2037f", R"({"token":null})",
+           "key token: wanted a string, found null"},
           {"RtcEngine_enableLoopbackRecording_0b8eb79", R"({"enabled":true,"deviceName":null})",
-           "get_ref, actual type is null"},
-          {"RtcEngine_configRhythmPlayer_b36c805", "{}", kMissingKey},
+           "key deviceName: wanted a string, found null"},
+          {"RtcEngine_configRhythmPlayer_b36c805", "{}",
+           "key config: wanted an object, found nothing"},
           {"RtcEngine_configRhythmPlayer_b36c805", R"({"config":{"beatsPerMinute":[]}})",
-           "number, but is array"},
+           "key config.beatsPerMinute: wanted a number, found an array"},
+          {"RtcEngine_addVideoWatermark_7480410",
+           R"({"watermarkUrl":"w","options":{"visibleInPreview":1}})",
+           "key options.visibleInPreview: wanted a boolean, found a number"},
+          {"RtcEngine_addVideoWatermark_7480410",
+           R"({"watermarkUrl":"w","options":{"positionInPortraitMode":{"x":"1"}}})",
+           "key options.positionInPortraitMode.x: wanted a number, found a string"},
+          {kRelay, R"({"configuration":{"destInfos":[{},{"channelName":5}],"destCount":2}})",
+           "key configuration.destInfos[1].channelName: wanted a string, found a number"},
+          {kRelay, R"({"configuration":{"srcInfo":{"uid":"7"}}})",
+           "key configuration.srcInfo.uid: wanted a number, found a string"},
+          {kRelay, R"({"configuration":{"_kalo_data":[],"destInfos":[{}]}})",
+           "key configuration._kalo_data: wanted an object, found an array"},
       });
   ExpectRefused("ITavinRtcEngineEx_wrapper_gen.cpp",
-                {{"RtcEngineEx_getConnectionStateEx_c81e1a4", "{}", kMissingKey}});
+                {{"RtcEngineEx_getConnectionStateEx_c81e1a4", "{}",
+                  "key connection: wanted an object, found nothing"}});
 }
 
 TEST_F(EngineCallTest, ResultsKeepTheirType) {
@@ -281,12 +314,17 @@ TEST_F(EngineCallTest, JoinsAndLeavesPickTheirOverloadAndOptionalTexts) {
       {"RtcEngine_startPreview_4fd718e", R"({"sourceType":2})", "startPreview(2)"},
       {"RtcEngine_stopPreview", "", "stopPreview()"},
   });
-  ExpectRefused("ITavinRtcEngine_wrapper.cpp",
-                {
-                    {kJoin, R"({"token":null,"channelId":"c","uid":7})", "actual type is null"},
-                    {"RtcEngine_joinChannelWithUserAccount_0e4f59e",
-                     R"({"channelId":"c","userAccount":"a"})", kMissingKey},
-                });
+  ExpectRefused(
+      "ITavinRtcEngine_wrapper.cpp",
+      {
+          {kJoin, R"({"token":null,"channelId":"c","uid":7})",
+           "key token: wanted a string, found null"},
+          {"RtcEngine_joinChannelWithUserAccount_0e4f59e", R"({"channelId":"c","userAccount":"a"})",
+           "key token: wanted a string, found nothing"},
+      });
+  ExpectRefused("ITavinRtcEngineEx_wrapper.cpp",
+                {{kLeaveEx, R"({"connection":{},"options":{"stopAllEffect":1}})",
+                  "key options.stopAllEffect: wanted a boolean, found a number"}});
 }
 
 TEST_F(EngineCallTest, AConnectionWithoutAChannelIdCanBeJoinedAndLeft) {
@@ -311,24 +349,33 @@ TEST_F(EngineCallTest, AUidListIsPassedUpToItsCountAndNeverBeyondItsEnd) {
       {kPriorityEx, R"({"uidNum":1,"uidList":[7],"option":3,"connection":{"localUid":9}})",
        R"(setHighPriorityUserListEx([7],1,3,{"channelId":"","localUid":9}))"},
   });
-  ExpectRefused("ITavinRtcEngine_wrapper.cpp",
-                {
-                    {kList, R"({"uidNumber":2,"uidList":[7]})", "uidList holds 1"},
-                    {kList, R"({"uidNumber":-1,"uidList":[7]})", "uidNumber is -1"},
-                    {kList, R"({"uidNumber":1,"uidList":7})", "actual type is number"},
-                    {kList, R"({"uidNumber":1})", kMissingKey},
-                    {kPriority, R"({"uidNum":2147483647,"uidList":[],"option":0})", "holds 0"},
-                    // The count, then the list, then the keys after them.
-                    {kPriority, R"({"uidNum":1,"uidList":["7"]})", "must be number"},
-                });
   ExpectRefused(
-      "ITavinRtcEngineEx_wrapper.cpp",
+      "ITavinRtcEngine_wrapper.cpp",
       {
-          {kListEx, R"({"uidNumber":2,"uidList":[7],"connection":{}})", "uidList holds 1"},
-          // A subscribe list reads its connection first; the high-priority one last.
-          {kListEx, R"({"uidNumber":-1,"uidList":[]})", kMissingKey},
-          {kPriorityEx, R"({"uidNum":-1,"uidList":[]})", "uidNum is -1"},
+          {kList, R"({"uidNumber":2,"uidList":[7]})",
+           "key uidNumber: wanted 0 to 1 (the length of uidList), found 2"},
+          {kList, R"({"uidNumber":-1,"uidList":[7]})",
+           "key uidNumber: wanted 0 to 1 (the length of uidList), found -1"},
+          {kList, R"({"uidNumber":2,"uidList":[7,"8"]})",
+           "key uidList[1]: wanted a number, found a string"},
+          {kList, R"({"uidNumber":1,"uidList":7})", "key uidList: wanted an array, found a number"},
+          {kList, R"({"uidNumber":1})", "key uidList: wanted an array, found nothing"},
+          {kPriority, R"({"uidNum":2147483647,"uidList":[],"option":0})",
+           "key uidNum: wanted 0 to 0 (the length of uidList), found 2147483647"},
+          // The count, then the list, then the keys after them.
+          {kPriority, R"({"uidNum":1,"uidList":["7"]})",
+           "key uidList[0]: wanted a number, found a string"},
       });
+  ExpectRefused("ITavinRtcEngineEx_wrapper.cpp",
+                {
+                    {kListEx, R"({"uidNumber":2,"uidList":[7],"connection":{}})",
+                     "key uidNumber: wanted 0 to 1 (the length of uidList), found 2"},
+                    // A subscribe list reads its connection first; the high-priority one last.
+                    {kListEx, R"({"uidNumber":-1,"uidList":[]})",
+                     "key connection: wanted an object, found nothing"},
+                    {kPriorityEx, R"({"uidNum":-1,"uidList":[]})",
+                     "key uidNum: wanted 0 to 0 (the length of uidList), found -1"},
+                });
 }
 
 TEST_F(EngineCallTest, RawBytesGoToTheSdkByAddress) {
@@ -348,6 +395,19 @@ TEST_F(EngineCallTest, RawBytesGoToTheSdkByAddress) {
                   "engine.sendAudioMetadata([1,0,255],3)",
                   R"(engine.sendAudioMetadataEx({"channelId":"c","localUid":0},[1,0,255],3))",
                   "engine.sendAudioMetadata([],3)"));
+}
+
+TEST_F(EngineCallTest, ARawBufferIsRefusedForAPlaceThatIsNoObject) {
+  char view = 0;
+  const std::pair<const char*, const char*> cases[] = {
+      {"7", "params: wanted an object, found a number"},
+      {R"({"canvas":[]})", "key canvas: wanted an object, found an array"},
+  };
+  for (const auto& [params, reason] : cases) {
+    EXPECT_EQ(Call("RtcEngine_setupLocalVideo_acc9c38", params, {&view}).code, -2) << params;
+    EXPECT_THAT(SdkCalls(), IsEmpty());
+    EXPECT_THAT(TakeLog(), HasSubstr(std::string("] exception: ") + reason + "\r\n"));
+  }
 }
 
 TEST_F(EngineCallTest, CodecEntriesAreReadNoFurtherThanOfferedOrFilled) {
@@ -373,8 +433,12 @@ TEST_F(EngineCallTest, CodecEntriesAreReadNoFurtherThanOfferedOrFilled) {
         Json({{"codecInfo", Json::array_t(written, entry)}, {"result", code}, {"size", reported}}));
     EXPECT_EQ(SdkArguments()[0], offered);
   }
-  ExpectRefused("ITavinRtcEngine_wrapper.cpp", {{kApi, R"({"size":-1})", "bad_array"},
-                                                {kApi, R"({"size":2147483647})", "bad_array"}});
+  ExpectRefused(
+      "ITavinRtcEngine_wrapper.cpp",
+      {{kApi, R"({"size":-1})", "key size: wanted a count from 0 to 65536, found -1"},
+       {kApi, R"({"size":65537})", "key size: wanted a count from 0 to 65536, found 65537"},
+       {kApi, R"({"size":2147483647})",
+        "key size: wanted a count from 0 to 65536, found 2147483647"}});
 }
 
 TEST_F(EngineCallTest, AListOfScreenCaptureSourcesIsTheHostsToRelease) {
@@ -395,7 +459,8 @@ TEST_F(EngineCallTest, AListOfScreenCaptureSourcesIsTheHostsToRelease) {
   EXPECT_EQ(standin::LiveObjects(), objects);
 
   ExpectRefused("ITavinRtcEngine_wrapper.cpp",
-                {{kGet, R"({"thumbSize":{"width":1}})", kMissingKey}});
+                {{kGet, R"({"thumbSize":{"width":1}})",
+                  "key thumbSize.height: wanted a number, found nothing"}});
   Script("engine.getScreenCaptureSources", nullptr);
   EXPECT_EQ(Call(kGet, params).text, R"({"result":[],"sources":0})");
   EXPECT_EQ(Call(kRelease, R"({"sources":0})"), Result(0));
@@ -455,7 +520,7 @@ TEST_F(EngineCallTest, TheLogFollowsTheSdksFileAndSizeUnlessTheyAreEmpty) {
 TEST_F(EngineCallTest, InitializeAppliesTheLogSettingsOnceItHasReadThem) {
   ExpectRefused("ITavinRtcEngine_wrapper.cpp",
                 {{kInitialize, R"({"context":{"logConfig":{"level":8},"domainLimit":0}})",
-                  "type must be boolean"}});
+                  "key context.domainLimit: wanted a boolean, found a number"}});
 
   Script("engine.initialize", -101);
   EXPECT_EQ(Call(kInitialize, R"({"context":{"appId":"app","logConfig":{"level":4}}})"),

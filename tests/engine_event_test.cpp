@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "host.h"
+#include "kalo/kalo_handles.h"
 #include "tavin/rtc_engine.h"
 
 namespace tavin::test {
@@ -159,6 +160,44 @@ TEST_F(EngineEventTest, AHandlerWithoutACallbackDropsItsEvents) {
     Call(kUnregister, "", {handler});
     DestroyKaloEventHandler(handler);
   }
+}
+
+// A handler of the host's own class, which the library must destroy with the host's own code.
+class OwnHandler final : public kalo::KaloEventHandler {
+ public:
+  OwnHandler(Listener& heard, int& destroyed) : heard_(heard), destroyed_(destroyed) {}
+  ~OwnHandler() override { ++destroyed_; }
+  static void operator delete(void* memory) {
+    ++freed;
+    ::operator delete(memory);
+  }
+
+  void HandleEvent(EventRecord* record) override { heard_.Receive(*record); }
+
+  static inline int freed = 0;
+
+ private:
+  Listener& heard_;
+  int& destroyed_;
+};
+
+TEST_F(EngineEventTest, AHostsOwnHandlerHearsAJoinAndIsDestroyedByItsOwnCode) {
+  standin::SetLively(true);
+  Listener heard;
+  int destroyed = 0;
+  OwnHandler* const own = new OwnHandler(heard, destroyed);
+  EXPECT_EQ(Call(kRegister, "", {own}), Result(0));
+  Call("RtcEngine_joinChannel_f097389", R"({"channelId":"c","uid":9})");
+  EXPECT_EQ(heard.WaitFor("onJoinChannelSuccess_263e4cd").text,
+            R"({"connection":{"channelId":"c","localUid":9},"elapsed":0})");
+  EXPECT_EQ(heard.WaitFor("onUserJoined_c5499bd").text,
+            R"({"connection":{"channelId":"c","localUid":9},"elapsed":0,"remoteUid":42})");
+  EXPECT_EQ(Call(kUnregister, "", {own}), Result(0));
+
+  OwnHandler::freed = 0;
+  DestroyKaloEventHandler(own);
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(OwnHandler::freed, 1);
 }
 
 TEST_F(EngineEventTest, AnUnregisteredHandlerCanBeDestroyedWhileEventsFlow) {

@@ -104,6 +104,9 @@ TEST_F(MusicTest, CachesAreListedUpToTheSmallerOfTheTwoCounts) {
   // The second is where the array's size in bytes wraps around 32 bits.
   for (const int hostile : {-1, 1 << 28, INT32_MAX}) {
     EXPECT_EQ(Call(kGetCaches, {{"cacheInfoSize", hostile}}), Failure(-2));
+    EXPECT_THAT(TakeLog(), HasSubstr("exception: key cacheInfoSize: wanted a count from 0 to "
+                                     "65536, found " +
+                                     std::to_string(hostile) + '\r'));
   }
   EXPECT_THAT(SdkCalls(), IsEmpty());
 }

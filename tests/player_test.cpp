@@ -483,6 +483,9 @@ TEST_F(CacheManagerTest, TheFolderIsCutToTheLengthAndABadLengthIsRefused) {
   SdkCalls();
   for (const int length : {-1, INT32_MIN, INT32_MAX}) {
     EXPECT_EQ(Call(kName, {{"length", length}}), Failure(-2)) << length;
+    EXPECT_THAT(TakeLog(), HasSubstr("exception: key length: wanted a count from 0 to 65536, "
+                                     "found " +
+                                     std::to_string(length) + '\r'));
   }
   EXPECT_THAT(SdkCalls(), IsEmpty());
 }

@@ -32,11 +32,19 @@ TEST_F(SpatialAudioTest, SelfPositionTakesArraysOfAnyLengthAndNothingElse) {
                                       "spatial.updateSelfPositionEx(" + vectors +
                                           R"(,{"channelId":"c","localUid":7}))"));
 
-  for (const char* patch : {R"({"axisUp":[1,"x"]})", R"({"position":5})", R"({"axisRight":{}})",
-                            R"({"axisForward":null})", R"({"connection":null})"}) {
+  // A null patch removes the key.
+  const std::pair<const char*, const char*> broken_by[] = {
+      {R"({"axisUp":[1,"x"]})", "key axisUp[1]: wanted a number, found a string"},
+      {R"({"position":5})", "key position: wanted an array, found a number"},
+      {R"({"axisRight":{}})", "key axisRight: wanted an array, found an object"},
+      {R"({"axisForward":null})", "key axisForward: wanted an array, found nothing"},
+      {R"({"connection":null})", "key connection: wanted an object, found nothing"},
+  };
+  for (const auto& [patch, reason] : broken_by) {
     Json broken = params;
     broken.merge_patch(Json::parse(patch));
     EXPECT_EQ(Call(kUpdateEx, broken), Failure(-2)) << patch;
+    EXPECT_THAT(TakeLog(), HasSubstr(std::string("exception: ") + reason + '\r')) << patch;
   }
   EXPECT_THAT(SdkCalls(), IsEmpty());
 }
@@ -58,10 +66,16 @@ TEST_F(SpatialAudioTest, WithoutZonesTheSdkIsNotCalled) {
     EXPECT_EQ(Call(kSetZones, params), Result(4)) << params;
     EXPECT_THAT(TakeLog(), HasSubstr("setZones parameter zoneCount: 0"));
   }
-  for (const char* params :
-       {R"({"zoneCount":0})", R"({"zoneCount":4294967295,"zones":null})",
-        R"({"zoneCount":63161284,"zones":{}})", R"({"zoneCount":1,"zones":[{"upLength":"x"}]})"}) {
+  const std::pair<const char*, const char*> refused[] = {
+      {R"({"zoneCount":0})", "key zones: wanted an array, found nothing"},
+      {R"({"zoneCount":4294967295,"zones":null})", "key zones: wanted an array, found null"},
+      {R"({"zoneCount":63161284,"zones":{}})", "key zones: wanted an array, found an object"},
+      {R"({"zoneCount":1,"zones":[{"upLength":"x"}]})",
+       "key zones[0].upLength: wanted a number, found a string"},
+  };
+  for (const auto& [params, reason] : refused) {
     EXPECT_EQ(Call(kSetZones, params), Failure(-2)) << params;
+    EXPECT_THAT(TakeLog(), HasSubstr(std::string("exception: ") + reason + '\r')) << params;
   }
   EXPECT_THAT(SdkCalls(), IsEmpty());
 }

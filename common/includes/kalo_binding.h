@@ -7,7 +7,8 @@
 
 #include <cstddef>
 #include <functional>
-#include <stdexcept>
+#include <span>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -39,7 +40,7 @@ struct Key {
 
 struct Required : Key {
   Required(const char* key) : key(key) {}
-  void Load(Json& params, auto& local) const { Read(RequiredMember(params, key), local); }
+  void Load(Json& params, auto& local) const { ReadRequired(params, key, local); }
 
   const char* key;
 };
@@ -153,12 +154,13 @@ struct Array : binding::Key {
   void Load(Json& params, binding::Items<T>& items) const {
     const int size = ReadMember<int>(params, count);
     if (size == 0) return;
-    auto& list = RequiredMember(params, key).get_ref<Json::array_t&>();
+    const std::span<Json> list = RequiredArray(params, key);
     if (size < 0 || std::cmp_greater(size, list.size())) {
-      throw std::out_of_range(
-          fmt::format("{} is {} but {} holds {}", count, size, key, list.size()));
+      throw ParamsError(count, fmt::format("0 to {} (the length of {})", list.size(), key),
+                        std::to_string(size));
     }
-    for (Json& element : Elements(list.data(), size)) items.push_back(Read<T>(element));
+    ForEachElement(key, list.first(size),
+                   [&](Json& element, std::size_t) { items.push_back(Read<T>(element)); });
   }
 
   const char* key;

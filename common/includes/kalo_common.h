@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <new>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "codec/codec.h"
@@ -37,12 +37,15 @@ struct Releaser {
 template <class T>
 using ReleasePtr = std::unique_ptr<T, Releaser>;
 
-// `count` default elements for the SDK to fill. The host chose the count, so it throws for one that
-// is negative, or whose output could take a good part of a 32-bit address space: the JSON of an
-// element needs many times its size.
+// `count` default elements for the SDK to fill, `count` being the member `key`. The host chose it,
+// so it is refused when negative, or when its output could take a good part of a 32-bit address
+// space: the JSON of an element needs many times its size.
 template <class T>
-std::vector<T> OutArray(std::int64_t count) {
-  if (count < 0 || count > KALO_MAX_OUTPUT_COUNT) throw std::bad_array_new_length();
+std::vector<T> OutArray(const char* key, std::int64_t count) {
+  if (count < 0 || count > KALO_MAX_OUTPUT_COUNT) {
+    throw ParamsError(key, "a count from 0 to " + std::to_string(KALO_MAX_OUTPUT_COUNT),
+                      std::to_string(count));
+  }
   return std::vector<T>(count);
 }
 

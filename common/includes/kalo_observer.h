@@ -14,17 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "kalo/kalo_handles.h"
 #include "kalo_common.h"
 #include "kalo_macro.h"
 
 namespace tavin::kalo {
-
-// What a handler's handle points to. A host may lay out an object of its own like this one.
-class KaloEventHandler {
- public:
-  virtual ~KaloEventHandler() = default;
-  virtual void HandleEvent(EventRecord*) {}
-};
 
 namespace rtc {
 

@@ -116,11 +116,12 @@ KALO_API int CallKaloApi(KaloEngineHandle engine, ApiCallRecord* record);
 
 /* Wraps a callback into a handler, which the host owns and passes as buffers[0] of a register
  * call. `callbacks` is read once; without a callback the handler drops its events. Returns null
- * only when memory runs out. */
+ * only when memory runs out. A host in C++ may derive handlers of its own from KaloEventHandler
+ * (kalo_handles.h) instead. */
 KALO_API KaloEventHandlerHandle CreateKaloEventHandler(const EventHandlerCallbacks* callbacks);
 
-/* Destroys a handler; null is ignored. Kalo does not track where it is registered: unregister it
- * everywhere, or destroy the engine, first. */
+/* Destroys a handler, also a host's own, as `delete` does; null is ignored. Kalo does not track
+ * where it is registered: unregister it everywhere, or destroy the engine, first. */
 KALO_API void DestroyKaloEventHandler(KaloEventHandlerHandle handler);
 
 /* Names one video stream. Keys that differ only in `mode` name the same stream. */

@@ -1,8 +1,8 @@
 // The rendering for hosts in C++: the frame cache of kalo.h, and delegates, which see every frame
 // without a copy. The host needs none of the SDK's headers, and C++17.
 //
-// Both classes have the virtual tables of Microsoft's C++ ABI, and the library exports their
-// members under the names of both compilers, so a host may be built by either:
+// Both classes have the virtual tables of Microsoft's C++ ABI (kalo_abi.h), and the library exports
+// their members under the names of both compilers, so a host may be built by either:
 // - Microsoft's compiler, or Clang for *-windows-msvc: link TavinRtcWrapper.lib. Use no `typeid` or
 //   `dynamic_cast` on the library's own objects, whose tables carry no Microsoft type information.
 // - MinGW's GCC: link libTavinRtcWrapper.dll.a.
@@ -10,6 +10,7 @@
 #pragma once
 
 #include "kalo.h"
+#include "kalo_abi.h"
 
 // The frame is the SDK's own record: its definition where the host has that, else the same layout.
 #if __has_include("tavin/types/video.h")
@@ -43,18 +44,6 @@ struct RawVideoFrame {
 };
 
 }  // namespace tavin
-#endif
-
-// Microsoft's compiler gives a virtual destructor one slot, whose entry destroys the object and,
-// when bit 0 of its flags is set, frees it: that is what `delete` calls. GCC gives the destructor
-// two slots, so for GCC the first slot is a function of that contract, which a class does not
-// override, and the destructor comes after Microsoft's last slot.
-#ifdef _MSC_VER
-#define KALO_DELETING_SLOT(Class) virtual ~Class()
-#define KALO_GCC_DESTRUCTOR(Class) static_assert(true, "")
-#else
-#define KALO_DELETING_SLOT(Class) virtual void* DeleteSelf(unsigned flags)
-#define KALO_GCC_DESTRUCTOR(Class) virtual ~Class()
 #endif
 
 namespace tavin::kalo {

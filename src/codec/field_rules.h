@@ -29,9 +29,17 @@ template <class T>
 T* JsonAllocFieldStorage(Json& object, const char* key, std::size_t count) {
   static_assert(std::is_trivially_destructible_v<T> && alignof(T) <= alignof(std::max_align_t));
   // A hostile array can be long enough for its size in bytes to wrap around 32 bits.
-  if (count > std::string().max_size() / sizeof(T)) throw std::bad_array_new_length();
+  const std::size_t max_count = std::string().max_size() / sizeof(T);
+  if (count > max_count) {
+    throw ParamsError(key, "at most " + std::to_string(max_count) + " elements",
+                      std::to_string(count));
+  }
+  Json& data = object["_kalo_data"];
+  if (!data.is_null() && !data.is_object()) {
+    throw ParamsError("_kalo_data", "an object", Found(data));
+  }
 
-  Json& storage = object["_kalo_data"][key] = "";
+  Json& storage = data[key] = "";
   std::string& bytes = storage.get_ref<std::string&>();
   // A short string would sit inside the string object, with no promise of alignment.
   bytes.reserve(std::max(count * sizeof(T), sizeof(std::string)));
@@ -47,15 +55,21 @@ T* JsonReadArrayStorage(Json& object, const char* key) {
   const std::span<Json> elements = ArrayMember(object, key);
   if (elements.empty()) return nullptr;
   T* const stored = JsonAllocFieldStorage<T>(object, key, elements.size());
-  for (std::size_t i = 0; i < elements.size(); ++i) Read(elements[i], stored[i]);
+  ForEachElement(key, elements, [&](Json& element, std::size_t i) { Read(element, stored[i]); });
   return stored;
+}
+
+// Reads the member `key` with `read` when it is present.
+template <class ReadPresent>
+void IfPresent(Json& object, const char* key, ReadPresent&& read) {
+  if (Json* member = FindMember(object, key)) InMember(key, [&] { read(*member); });
 }
 
 // A scalar, a text or a nested structure. The last starts from its own type's defaults, which are
 // not always the ones that the outer structure gave it.
 template <class T>
 void JsonReadField(Json& object, const char* key, T& field) {
-  if (Json* member = FindMember(object, key)) field = Read<T>(*member);
+  IfPresent(object, key, [&](Json& member) { field = Read<T>(member); });
 }
 
 template <Address T>
@@ -65,21 +79,23 @@ void JsonReadField(Json& object, const char* key, T& field) {
 
 template <class T>
 void JsonReadField(Json& object, const char* key, Optional<T>& field) {
-  if (Json* member = FindMember(object, key)) field = {true, Read<T>(*member)};
+  IfPresent(object, key, [&](Json& member) { field = {true, Read<T>(member)}; });
 }
 
 template <class T, std::size_t N>
 void JsonReadField(Json& object, const char* key, T (&field)[N]) {
   const std::span<Json> elements = ArrayMember(object, key);
-  for (std::size_t i = 0; i < std::min(elements.size(), N); ++i) field[i] = Read<T>(elements[i]);
+  ForEachElement(key, elements.first(std::min(elements.size(), N)),
+                 [&](Json& element, std::size_t i) { field[i] = Read<T>(element); });
 }
 
 template <std::size_t N>
 void JsonReadField(Json& object, const char* key, char (&field)[N]) {
-  Json* member = FindMember(object, key);
-  if (!member) return;
-  const auto& text = member->get_ref<const std::string&>();
-  if (!text.empty()) field[text.copy(field, N - 1)] = '\0';
+  IfPresent(object, key, [&](Json& member) {
+    if (!member.is_string()) ThrowWrongType(member, Wanted<char[N]>());
+    const auto& text = member.get_ref<const std::string&>();
+    if (!text.empty()) field[text.copy(field, N - 1)] = '\0';
+  });
 }
 
 template <class T>
@@ -110,7 +126,7 @@ struct ReadPass {
   void Pointee(const char* key, T*& field) const {
     if (Json* member = FindMember(object, key)) {
       field = JsonAllocFieldStorage<T>(object, key, 1);
-      Read(*member, *field);
+      InMember(key, [&] { Read(*member, *field); });
     }
   }
 };

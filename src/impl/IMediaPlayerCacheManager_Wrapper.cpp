@@ -5,7 +5,7 @@ namespace {
 
 int GetCacheDir(IMediaPlayerCacheManager& cache_manager, Json& params, Json& output) {
   const int length = ReadMember<int>(params, "length");
-  auto path = OutArray<char>(length);
+  auto path = OutArray<char>("length", length);
   // Room for a NUL, whether or not the SDK counts one in `length`.
   path.push_back('\0');
   const int code = cache_manager.getCacheDir(path.data(), length);

@@ -5,7 +5,7 @@ namespace {
 
 int GetCaches(IMusicContentCenter& center, Json& params, Json& output) {
   int size = ReadMember<int>(params, "cacheInfoSize");
-  auto entries = OutArray<TrackCacheEntry>(size);
+  auto entries = OutArray<TrackCacheEntry>("cacheInfoSize", size);
   const int code = center.getCaches(entries.empty() ? nullptr : entries.data(), size);
   output["cacheInfoSize"] = size;
   output["cacheInfo"] = Write(Filled(entries, size));

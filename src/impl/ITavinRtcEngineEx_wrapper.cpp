@@ -43,15 +43,15 @@ void IRtcEngineExWrapper::RegisterCustomApis() {
         return LeftChannel(code, connection.channelId);
       },
       "connection");
-  Handle("RtcEngineEx_leaveChannelEx_b03ee9a",
-         [this](IRtcEngineEx& engine, Json& params, Json& output) {
-           const auto connection = ReadMember<ChannelConnection>(params, "connection");
-           Json* options = FindMember(params, "options");
-           const int code =
-               options ? engine.leaveChannelEx(connection, Read<ChannelExitSettings>(*options))
-                       : engine.leaveChannelEx(connection);
-           return Answer(output, LeftChannel(code, connection.channelId));
-         });
+  Handle("RtcEngineEx_leaveChannelEx_b03ee9a", [this](IRtcEngineEx& engine, Json& params,
+                                                      Json& output) {
+    const auto connection = ReadMember<ChannelConnection>(params, "connection");
+    const int code =
+        FindMember(params, "options")
+            ? engine.leaveChannelEx(connection, ReadMember<ChannelExitSettings>(params, "options"))
+            : engine.leaveChannelEx(connection);
+    return Answer(output, LeftChannel(code, connection.channelId));
+  });
   Bind(
       "RtcEngineEx_leaveChannelWithUserAccountEx_ccad422",
       [this](IRtcEngineEx& engine, Text channel, Text account) {

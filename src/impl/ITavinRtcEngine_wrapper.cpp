@@ -74,7 +74,7 @@ int PreviewStopped(int code, VideoSourceType source) {
 
 int QueryCodecCapability(IRtcEngine& engine, Json& params, Json& output) {
   int size = ReadMember(params, "size", kDefaultCodecEntries);
-  auto entries = OutArray<CodecSupportEntry>(size);
+  auto entries = OutArray<CodecSupportEntry>("size", size);
   const int code = engine.queryCodecCapability(entries.data(), size);
   output["codecInfo"] = Write(Filled(entries, code == 0 ? size : 0));
   output["size"] = size;

@@ -1,6 +1,7 @@
 #include "impl/ITavinSpatialAudio_wrapper.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace tavin::kalo::rtc {
@@ -17,19 +18,18 @@ struct SelfPosition {
 };
 
 // Stricter than a structure's vector: the key must be there and hold an array, however short.
-float ReadComponent(Json& params, const char* key, std::size_t index) {
-  auto& vector = RequiredMember(params, key).get_ref<Json::array_t&>();
-  return index < vector.size() ? Read<float>(vector[index]) : 0;
+void ReadVector(Json& params, const char* key, float (&vector)[3]) {
+  const std::span<Json> elements = RequiredArray(params, key);
+  ForEachElement(key, elements.first(std::min(elements.size(), std::size(vector))),
+                 [&](Json& element, std::size_t i) { vector[i] = Read<float>(element); });
 }
 
 SelfPosition ReadSelfPosition(Json& params) {
-  SelfPosition self;
-  for (std::size_t i = 0; i < 3; ++i) {
-    self.position[i] = ReadComponent(params, "position", i);
-    self.forward[i] = ReadComponent(params, "axisForward", i);
-    self.right[i] = ReadComponent(params, "axisRight", i);
-    self.up[i] = ReadComponent(params, "axisUp", i);
-  }
+  SelfPosition self{};
+  ReadVector(params, "position", self.position);
+  ReadVector(params, "axisForward", self.forward);
+  ReadVector(params, "axisRight", self.right);
+  ReadVector(params, "axisUp", self.up);
   return self;
 }
 
@@ -46,15 +46,16 @@ int UpdateSelfPositionEx(ILocalSpatialAudioEngine& spatial, Json& params, Json& 
 
 int SetZones(ILocalSpatialAudioEngine& spatial, Json& params, Json& output) {
   std::size_t count = ReadMember<std::uint32_t>(params, "zoneCount");
-  Json& list = RequiredMember(params, "zones");
+  // Without a zone to send, the list need not be an array.
+  const Json& list = RequiredMember(params, "zones", "an array");
   if (list.is_array()) count = std::min(count, list.size());
   if (count == 0) {
     KALO_LOG_INFO("setZones parameter zoneCount: {}", count);
     return Answer(output, kNoZonesToSet);
   }
-  // Grown zone by zone, so that a count without an array behind it allocates nothing.
   std::vector<SoundZone> zones;
-  for (std::size_t i = 0; i < count; ++i) zones.push_back(Read<SoundZone>(list.at(i)));
+  ForEachElement("zones", RequiredArray(params, "zones").first(count),
+                 [&](Json& zone, std::size_t) { zones.push_back(Read<SoundZone>(zone)); });
   return Answer(output, spatial.setZones(zones.data(), count));
 }
 

@@ -50,9 +50,8 @@ bool IMetadataObserverWrapper::onReadyToSendMetadata(SideMetadataPacket& metadat
 
   const auto read_reply = [&](Json& reply) {
     send = ReadMember(reply, "result", send);
-    Json* member = FindMember(reply, "metadata");
-    if (!member) return;
-    auto packet = Read<SideMetadataPacket>(*member);
+    if (!FindMember(reply, "metadata")) return;
+    auto packet = ReadMember<SideMetadataPacket>(reply, "metadata");
     // A size without bytes of the host's own speaks of what it wrote into the SDK's buffer.
     if (packet.size > 0 && (!packet.buffer || packet.buffer == metadata.buffer)) {
       packet.buffer = metadata.buffer;

@@ -1,6 +1,7 @@
 // A host in C++, built as Microsoft's tools build one: it derives from the library's classes, calls
-// the rendering through its table, and deletes it.
+// the engine and the rendering through their tables, and deletes them.
 #include "host.h"
+#include "kalo/kalo_handles.h"
 #include "kalo/kalo_rendering.h"
 
 extern "C" {
@@ -15,6 +16,7 @@ void operator delete(void* memory) noexcept { HeapFree(GetProcessHeap(), 0, memo
 namespace {
 
 using tavin::RawVideoFrame;
+using tavin::kalo::KaloEventHandler;
 using tavin::kalo::KaloRtcRendering;
 using tavin::kalo::VideoFrameObserverDelegate;
 
@@ -107,6 +109,71 @@ void CopiesAndTables() {
   Check(Raised(&freed), "FreeKaloRtcRendering destroys the host's rendering");
 }
 
+// The engine's two slots: CallKaloApi, and `delete`.
+void EngineThroughItsTable() {
+  IApiEngineBase* const engine = static_cast<IApiEngineBase*>(CreateKaloApiEngine(nullptr));
+  ApiCallRecord record = {"RtcEngine_noSuchCall", "{}", 2, nullptr, nullptr, nullptr, 0};
+  Check(engine->CallKaloApi(&record) == KALO_ERROR_UNKNOWN_API && !strcmp(record.result, "null"),
+        "a call through the engine's table");
+  delete engine;
+}
+
+// A handler of the host's own class: it checks the join's events, and counts its destruction and
+// its freeing, which must be its own code's.
+class Listener final : public KaloEventHandler {
+ public:
+  explicit Listener(int* destroyed) : destroyed_(destroyed) {}
+  ~Listener() override { ++*destroyed_; }
+  static void operator delete(void* memory) {
+    ++freed;
+    ::operator delete(memory);
+  }
+
+  void HandleEvent(EventRecord* event) override {
+    for (Expected& expected : expected_) {
+      if (strcmp(event->name, expected.name) != 0) continue;
+      Check(event->json_length == strlen(expected.json) && !strcmp(event->json_text, expected.json),
+            expected.name);
+      Raise(&expected.heard);
+    }
+  }
+
+  void AwaitAll() {
+    for (Expected& expected : expected_) Await(&expected.heard, expected.name);
+  }
+
+  static int freed;
+
+ private:
+  struct Expected {
+    const char* name;
+    const char* json;
+    int heard;
+  };
+  Expected expected_[2] = {
+      {"RtcEngineEventHandler_onJoinChannelSuccess_263e4cd",
+       "{\"connection\":{\"channelId\":\"lobby\",\"localUid\":7},\"elapsed\":0}", 0},
+      {"RtcEngineEventHandler_onUserJoined_c5499bd",
+       "{\"connection\":{\"channelId\":\"lobby\",\"localUid\":7},\"elapsed\":0,\"remoteUid\":42}",
+       0}};
+  int* destroyed_;
+};
+int Listener::freed = 0;
+
+void HearTheJoin(KaloEngineHandle engine) {
+  int destroyed = 0;
+  Listener* const listener = new Listener(&destroyed);
+  Call(engine, "RtcEngine_registerEventHandler_5fc0465", "{}", listener, KALO_OK);
+  Call(engine, "RtcEngine_joinChannel_f097389", "{\"channelId\":\"lobby\",\"uid\":7}", nullptr,
+       KALO_OK);
+  listener->AwaitAll();
+  Call(engine, "RtcEngine_unregisterEventHandler_5fc0465", "{}", listener, KALO_OK);
+  DestroyKaloEventHandler(listener);
+  Check(destroyed == 1 && Listener::freed == 1,
+        "DestroyKaloEventHandler runs the handler's destructor and operator delete once each");
+  Call(engine, "RtcEngine_leaveChannel", "{}", nullptr, KALO_OK);
+}
+
 // Planes for one frame of the preview.
 uint8_t y_plane[kStride * kHeight], u_plane[kStride / 2 * kHeight / 2],
     v_plane[kStride / 2 * kHeight / 2];
@@ -132,9 +199,11 @@ void FetchCached(KaloRtcRendering* rendering, const KaloRtcVideoFrameConfig& key
 
 extern "C" void Main() {
   CopiesAndTables();
+  EngineThroughItsTable();
 
   const KaloEngineHandle engine = CreateKaloApiEngine(nullptr);
   Call(engine, "RtcEngine_initialize_0320339", "{\"context\":{}}", nullptr, KALO_OK);
+  HearTheJoin(engine);
   KaloRtcRendering* const rendering = KaloRtcRendering::Create(engine);
   Check(rendering != nullptr, "a rendering");
   rendering->Initialize();

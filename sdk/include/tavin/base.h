@@ -15,7 +15,8 @@
 // Follows the declaration of a C++ function that the SDK exports, to give it the name that
 // Microsoft's compiler gives it: GCC's own would not be found. Such a name cannot be imported
 // with dllimport here, so the call goes through the import library's stub. The SDK's .def file
-// names it with the underscore that the linker adds to look it up.
+// names it with the underscore that the linker adds to look it up. The library's own members under
+// Microsoft's names are named and exported by KALO_MICROSOFT_NAME (src/kalo_rendering_exports.cpp).
 #if !defined(_WIN32)
 #define TAVIN_API_NAMED(name) TAVIN_API
 #elif defined(_MSC_VER)
