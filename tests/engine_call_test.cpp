@@ -362,10 +362,20 @@ TEST_F(EngineCallTest, AUidListIsPassedUpToItsCountAndNeverBeyondItsEnd) {
           {kList, R"({"uidNumber":1})", "key uidList: wanted an array, found nothing"},
           {kPriority, R"({"uidNum":2147483647,"uidList":[],"option":0})",
            "key uidNum: wanted 0 to 0 (the length of uidList), found 2147483647"},
+          // The count, then the list, then the keys after them.
+          {kPriority, R"({"uidNum":1,"uidList":["7"]})",
+           "key uidList[0]: wanted a number, found a string"},
       });
   ExpectRefused("ITavinRtcEngineEx_wrapper.cpp",
-                {{kListEx, R"({"uidNumber":2,"uidList":[7],"connection":{}})",
-                  "key uidNumber: wanted 0 to 1 (the length of uidList), found 2"}});
+                {
+                    {kListEx, R"({"uidNumber":2,"uidList":[7],"connection":{}})",
+                     "key uidNumber: wanted 0 to 1 (the length of uidList), found 2"},
+                    // A subscribe list reads its connection first; the high-priority one last.
+                    {kListEx, R"({"uidNumber":-1,"uidList":[]})",
+                     "key connection: wanted an object, found nothing"},
+                    {kPriorityEx, R"({"uidNum":-1,"uidList":[]})",
+                     "key uidNum: wanted 0 to 0 (the length of uidList), found -1"},
+                });
 }
 
 TEST_F(EngineCallTest, RawBytesGoToTheSdkByAddress) {

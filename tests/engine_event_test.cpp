@@ -331,6 +331,7 @@ struct ObserverKind {
   std::string register_call;
   std::string unregister_call;
   int (*fire)();
+  bool refusal_reads_event = false;
 };
 
 void PrintTo(const ObserverKind& kind, std::ostream* out) { *out << kind.name; }
@@ -357,7 +358,8 @@ const ObserverKind kObserverKinds[] = {
      [] {
        return Fire<rtc::IMetadataObserver>("engine",
                                            [](auto& observer) { observer.onMetadataReceived({}); });
-     }},
+     },
+     true},
 };
 
 class EngineObserverTest : public HostTest, public testing::WithParamInterface<ObserverKind> {
@@ -415,6 +417,7 @@ TEST_P(EngineObserverTest, AfterARefusalTheHandlerIsListedAndTheSdkIsAskedAgain)
 
   Answer(kind_.unregister_call, -6);
   EXPECT_EQ(Unregister(listener_), Result(-6));
+  EXPECT_EQ(Call(kind_.unregister_api, "{}"), kind_.refusal_reads_event ? Failure(-2) : Result(-6));
   EXPECT_EQ(Receivers(), "AB");
 
   // The observer is taken back before the handler's key is missed.

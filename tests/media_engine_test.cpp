@@ -329,6 +329,15 @@ TEST_F(MediaEngineTest, EveryRegistrationCanChangeWhatTheSdkIsAskedFor) {
   EXPECT_EQ(Listen(kRegisterVideo, R"({"formatPreference":true})"), Failure(-2));
 }
 
+TEST_F(MediaEngineTest, ABadSettingIsRefusedAfterItsHandlerIsListed) {
+  EXPECT_EQ(Listen(kRegisterVideo, R"({"formatPreference":true})"), Failure(-2));
+  EXPECT_THAT(SdkCalls(), IsEmpty());
+  EXPECT_EQ(Call(kRegisterVideo, R"({"event":0})"), Result(0));
+  RawVideoFrame frame{};
+  Fire<Video>("media", [&](Video& o) { o.onCaptureVideoFrame(VideoSourceType{2}, frame); });
+  listener_.TakeOne();
+}
+
 TEST_F(MediaEngineTest, TheAudioObserverAsksForTheFormatsThatTheEngineAccepted) {
   const struct {
     const char* api;

@@ -321,6 +321,16 @@ TEST_F(PlayerTest, AHandlerStaysListedWhenTheModeIsMissing) {
   listener_.TakeOne();
 }
 
+TEST_F(PlayerTest, AnUnregisterWithoutAHandlerNeverReachesTheSdk) {
+  Create();
+  On(1, kObservePcm, "{}", &listener_);
+  SdkCalls();
+  EXPECT_EQ(On(1, "MediaPlayer_unregisterAudioFrameObserver_89ab9b5"), Failure(-2));
+  EXPECT_THAT(SdkCalls(), IsEmpty());
+  FireAll("player1");
+  listener_.TakeOne();
+}
+
 TEST_F(PlayerTest, SourceEventsCarryTheirArguments) {
   ObserveAll(Create());
   Fire<SourceObserver>("player1", [](SourceObserver& observer) {

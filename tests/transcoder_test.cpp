@@ -44,6 +44,7 @@ TEST_F(TranscoderTest, ARefusalLeavesTheRegistrationAsItWas) {
 
   Script("transcoder.unregisterTranscoderObserver", -5);
   EXPECT_EQ(Unregister(), Result(-5));
+  EXPECT_EQ(Call(kUnregister, "{}"), Failure(-2));
   FireOne();
   listener_.TakeOne();
 

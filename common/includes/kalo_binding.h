@@ -7,9 +7,12 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "kalo_wrapper.h"
 
@@ -130,6 +133,52 @@ struct Fixed : binding::Key {
   T value;
 };
 
+namespace binding {
+
+// The elements that an Array passes. An empty list is still an array, not a null pointer.
+template <class T>
+struct Items : std::vector<T> {
+  Items() { this->reserve(1); }
+  operator const T*() const { return this->data(); }
+};
+
+}  // namespace binding
+
+// An array and the int count after it: as many elements of `key` as the member `count` says. The
+// count is read first, and with a count of 0 the array is not read at all.
+struct Array : binding::Key {
+  Array(const char* key, const char* count) : key(key), count(count) {}
+  template <class Param>
+  using Local = binding::Items<binding::Target<Param>>;
+  template <class T>
+  void Load(Json& params, binding::Items<T>& items) const {
+    const int size = ReadMember<int>(params, count);
+    if (size == 0) return;
+    const std::span<Json> list = RequiredArray(params, key);
+    if (size < 0 || std::cmp_greater(size, list.size())) {
+      throw ParamsError(count, fmt::format("0 to {} (the length of {})", list.size(), key),
+                        std::to_string(size));
+    }
+    ForEachElement(key, list.first(size),
+                   [&](Json& element, std::size_t) { items.push_back(Read<T>(element)); });
+  }
+
+  const char* key;
+  const char* count;
+};
+
+namespace binding {
+
+// The keys of a row's parameters: each key stands for one, an Array for two.
+template <class K>
+std::tuple<K> Parameters(const K& key) {
+  return {key};
+}
+// The count's own parameter reads the member that bounded the array.
+inline std::tuple<Array, Required> Parameters(const Array& array) { return {array, array.count}; }
+
+}  // namespace binding
+
 // Picks one overload of a method by its parameter types.
 template <class... Params>
 inline constexpr auto Overload =
@@ -145,10 +194,17 @@ class SdkWrapper : public KaloWrapper {
 
  protected:
   // A handler that reads `keys`, calls `method` and writes its answer as "result". `method` is one
-  // of the SDK object's, or a lambda that takes that object and then one argument for each key.
+  // of the SDK object's, or a lambda that takes that object and then the parameters of the keys.
   template <class Method, class... Keys>
   void Bind(RowName name, Method method, Keys... keys) {
-    BindKeys(name, decltype(binding::SignatureOf(method))(), method, binding::AsKey<Keys>(keys)...);
+    using Signature = decltype(binding::SignatureOf(method));
+    // Only a row with an Array pays for the expansion when it is compiled.
+    if constexpr ((std::is_same_v<Keys, Array> || ...)) {
+      std::apply([&](auto... each) { BindKeys(name, Signature(), method, each...); },
+                 std::tuple_cat(binding::Parameters(binding::AsKey<Keys>(keys))...));
+    } else {
+      BindKeys(name, Signature(), method, binding::AsKey<Keys>(keys)...);
+    }
   }
 
   // A handler `int(Sdk&, Json& params, Json& output)` that does its own reading and writing.

@@ -73,6 +73,13 @@ class FramePlanes {
   std::uint32_t lengths_[3];
 };
 
+// What an unregister call does with its handler when the SDK refuses to give the observer back.
+enum class OnRefusal {
+  kKeepUnread,  // keeps it listed, without asking for it
+  kKeep,        // asks for it, which may throw, and keeps it listed
+  kDrop,        // asks for it and unlists it
+};
+
 class KaloObserverBase {
  public:
   virtual ~KaloObserverBase() = default;
@@ -90,15 +97,24 @@ class KaloObserverBase {
   // Runs `detach`, the SDK's unregister call, if the SDK holds the observer. Gives its code.
   int DetachFromSdk(auto detach) { return ChangeFlag(false, detach); }
 
-  // Lists `handler` whatever the SDK answers.
-  int Register(KaloEventHandler* handler, auto attach) {
+  // Lists `handler` whatever follows, runs `prepare`, which reads the call's other settings and may
+  // throw with the handler listed, then AttachToSdk(attach).
+  int Register(KaloEventHandler* handler, auto attach, auto prepare) {
     AddEventHandler(handler);
+    prepare();
     return AttachToSdk(attach);
   }
-  // Takes the observer back although other handlers stay listed; keeps `handler` on a refusal.
-  int Unregister(KaloEventHandler* handler, auto detach) {
+  int Register(KaloEventHandler* handler, auto attach) {
+    return Register(handler, attach, [] {});
+  }
+
+  // Takes the observer back although other handlers stay listed, then unlists the one that
+  // `handler()` gives, unless the SDK refused and `on_refusal` keeps it.
+  int Unregister(auto handler, auto detach, OnRefusal on_refusal) {
     const int code = DetachFromSdk(detach);
-    if (code == 0) RemoveEventHandler(handler);
+    if (code != 0 && on_refusal == OnRefusal::kKeepUnread) return code;
+    KaloEventHandler* const listed = handler();
+    if (code == 0 || on_refusal == OnRefusal::kDrop) RemoveEventHandler(listed);
     return code;
   }
 

@@ -3,13 +3,14 @@
 namespace tavin::kalo::rtc {
 namespace {
 
-int TakeBack(KaloObserverBase& observer, IMediaEngine* media, auto hand_over) {
-  return observer.DetachFromSdk([&] { return (media->*hand_over)(nullptr); });
+// The SDK's call that gives an observer back.
+auto TakeBack(IMediaEngine* media, auto hand_over) {
+  return [=] { return (media->*hand_over)(nullptr); };
 }
 
 // An SDK that refuses to let go may call the observer for as long as its engine lives.
 void Retire(auto& observer, IMediaEngine* media, auto hand_over) {
-  TakeBack(*observer, media, hand_over);
+  observer->DetachFromSdk(TakeBack(media, hand_over));
   observer.AbandonIfHeld();
 }
 
@@ -30,15 +31,14 @@ void IMediaEngineWrapper::BindObserver(RowName register_name, RowName unregister
                                        int (IMediaEngine::*hand_over)(Interface*),
                                        std::function<void(Json&)> configure) {
   Handle(register_name, [=, &observer](IMediaEngine& media, Json& params, Json& output) {
-    observer.AddEventHandler(EventParam(params));
-    if (configure) configure(params);
-    return Answer(output, observer.AttachToSdk([&] { return (media.*hand_over)(&observer); }));
+    return Answer(output, observer.Register(
+                              EventParam(params), [&] { return (media.*hand_over)(&observer); },
+                              [&] { configure(params); }));
   });
   // Unlike the engine's observers, these drop the handler whatever the SDK answers.
   Handle(unregister_name, [=, &observer](IMediaEngine& media, Json& params, Json& output) {
-    const int code = TakeBack(observer, &media, hand_over);
-    observer.RemoveEventHandler(EventParam(params));
-    return Answer(output, code);
+    return Answer(output, observer.Unregister([&] { return EventParam(params); },
+                                              TakeBack(&media, hand_over), OnRefusal::kDrop));
   });
 }
 

@@ -40,9 +40,10 @@ class IMediaEngineWrapper final : public tavin_media_IMediaEngineWrapperGen {
 
   // The two names of one observer. `configure` takes its settings from each register call.
   template <class Observer, class Interface>
-  void BindObserver(RowName register_name, RowName unregister_name, Observer& observer,
-                    int (IMediaEngine::*hand_over)(Interface*),
-                    std::function<void(Json& params)> configure = nullptr);
+  void BindObserver(
+      RowName register_name, RowName unregister_name, Observer& observer,
+      int (IMediaEngine::*hand_over)(Interface*),
+      std::function<void(Json& params)> configure = [](Json&) {});
 
   OwnedObserver<IAudioFrameObserverWrapper> audio_frame_observer_;
   OwnedObserver<IVideoFrameObserverWrapper> video_frame_observer_;

@@ -1,5 +1,8 @@
 #include "impl/IMediaPlayer_Wrapper.h"
 
+#include <functional>
+#include <tuple>
+
 namespace tavin::kalo::rtc {
 namespace {
 
@@ -55,11 +58,12 @@ void IMediaPlayerWrapper::BindRegister(RowName name, Observer& observer,
                                        int (IMediaPlayer::*method)(Interface*, Extras...),
                                        auto... extra_keys) {
   Handle(name, [=, &observer](IMediaPlayer& player, Json& params, Json& output) {
-    const auto attach = [&](Extras... extras) {
-      return observer.AttachToSdk([&] { return (player.*method)(&observer, extras...); });
+    std::tuple<Extras...> extras;
+    const auto read = [&] { extras = {ReadMember<Extras>(params, extra_keys)...}; };
+    const auto attach = [&] {
+      return std::apply(std::bind_front(method, &player, &observer), extras);
     };
-    observer.AddEventHandler(EventParam(params));
-    return Answer(output, attach(ReadMember<Extras>(params, extra_keys)...));
+    return Answer(output, observer.Register(EventParam(params), attach, read));
   });
 }
 
@@ -67,7 +71,8 @@ template <class Observer, class Interface>
 void IMediaPlayerWrapper::BindUnregister(RowName name, Observer& observer,
                                          int (IMediaPlayer::*method)(Interface*)) {
   const auto unregister = [method, &observer](IMediaPlayer& player, KaloEventHandler* handler) {
-    return observer.Unregister(handler, [&] { return (player.*method)(&observer); });
+    return observer.Unregister([handler] { return handler; },
+                               [&] { return (player.*method)(&observer); }, OnRefusal::kKeep);
   };
   Bind(name, unregister, "event");
 }

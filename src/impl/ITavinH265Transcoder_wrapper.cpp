@@ -4,13 +4,12 @@ namespace tavin::kalo::rtc {
 
 IH265TranscoderWrapper::~IH265TranscoderWrapper() {
   // Others may hold the transcoder too, so one that refuses can go on calling the observer.
-  DetachObserver();
+  observer_->DetachFromSdk([this] { return TakeBackObserver(); });
   observer_.AbandonIfHeld();
 }
 
-int IH265TranscoderWrapper::DetachObserver() {
-  return observer_->DetachFromSdk(
-      [this] { return transcoder_.held()->unregisterTranscoderObserver(observer_.get()); });
+int IH265TranscoderWrapper::TakeBackObserver() {
+  return transcoder_.held()->unregisterTranscoderObserver(observer_.get());
 }
 
 void IH265TranscoderWrapper::RegisterCustomApis() {
@@ -24,10 +23,9 @@ void IH265TranscoderWrapper::RegisterCustomApis() {
   // Takes the observer back from the SDK before it looks at "event".
   Handle("H265Transcoder_unregisterTranscoderObserver_e1ee996",
          [this](IH265Transcoder&, Json& params, Json& output) {
-           const int code = DetachObserver();
-           KaloEventHandler* const handler = EventParam(params);
-           if (code == 0) observer_->RemoveEventHandler(handler);
-           return Answer(output, code);
+           return Answer(output, observer_->Unregister([&] { return EventParam(params); },
+                                                       [this] { return TakeBackObserver(); },
+                                                       OnRefusal::kKeep));
          });
 }
 

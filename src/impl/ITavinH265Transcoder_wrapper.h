@@ -19,7 +19,8 @@ class IH265TranscoderWrapper final : public tavin_rtc_IH265TranscoderWrapperGen 
 
  private:
   void RegisterCustomApis();
-  int DetachObserver();
+  // The SDK's call that gives the observer back.
+  int TakeBackObserver();
 
   OwnedObserver<tavin_rtc_IH265TranscoderObserverWrapperGen> observer_;
   QueriedObject<IH265Transcoder, InterfaceId::kH265Transcoder> transcoder_;

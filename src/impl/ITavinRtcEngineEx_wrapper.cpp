@@ -8,20 +8,11 @@ namespace {
 using Text = const char*;
 using Connection = const ChannelConnection&;
 
+// The connection is read before the list.
 auto SubscribeList(int (IRtcEngineEx::*set)(const uid_t*, int, Connection)) {
-  return [set](IRtcEngineEx& engine, Json& params, Json& output) {
-    const auto connection = ReadMember<ChannelConnection>(params, "connection");
-    const auto uids = ReadUidList(params, "uidNumber");
-    return Answer(output, (engine.*set)(uids.data(), uids.size(), connection));
+  return [set](IRtcEngineEx& engine, Connection connection, const uid_t* uids, int count) {
+    return (engine.*set)(uids, count, connection);
   };
-}
-
-int SetHighPriorityUserList(IRtcEngineEx& engine, Json& params, Json& output) {
-  const auto uids = ReadUidList(params, "uidNum");
-  const int option = ReadMember<int>(params, "option");
-  const auto connection = ReadMember<ChannelConnection>(params, "connection");
-  return Answer(output,
-                engine.setHighPriorityUserListEx(uids.data(), uids.size(), option, connection));
 }
 
 }  // namespace
@@ -75,15 +66,17 @@ void IRtcEngineExWrapper::RegisterCustomApis() {
       },
       "channelId", "userAccount", "options");
 
-  Handle("RtcEngineEx_setSubscribeAudioBlocklistEx_9f1e85c",
-         SubscribeList(&IRtcEngineEx::setSubscribeAudioBlocklistEx));
-  Handle("RtcEngineEx_setSubscribeAudioAllowlistEx_9f1e85c",
-         SubscribeList(&IRtcEngineEx::setSubscribeAudioAllowlistEx));
-  Handle("RtcEngineEx_setSubscribeVideoBlocklistEx_9f1e85c",
-         SubscribeList(&IRtcEngineEx::setSubscribeVideoBlocklistEx));
-  Handle("RtcEngineEx_setSubscribeVideoAllowlistEx_9f1e85c",
-         SubscribeList(&IRtcEngineEx::setSubscribeVideoAllowlistEx));
-  Handle("RtcEngineEx_setHighPriorityUserListEx_8736b5c", SetHighPriorityUserList);
+  const Array uids("uidList", "uidNumber");
+  Bind("RtcEngineEx_setSubscribeAudioBlocklistEx_9f1e85c",
+       SubscribeList(&IRtcEngineEx::setSubscribeAudioBlocklistEx), "connection", uids);
+  Bind("RtcEngineEx_setSubscribeAudioAllowlistEx_9f1e85c",
+       SubscribeList(&IRtcEngineEx::setSubscribeAudioAllowlistEx), "connection", uids);
+  Bind("RtcEngineEx_setSubscribeVideoBlocklistEx_9f1e85c",
+       SubscribeList(&IRtcEngineEx::setSubscribeVideoBlocklistEx), "connection", uids);
+  Bind("RtcEngineEx_setSubscribeVideoAllowlistEx_9f1e85c",
+       SubscribeList(&IRtcEngineEx::setSubscribeVideoAllowlistEx), "connection", uids);
+  Bind("RtcEngineEx_setHighPriorityUserListEx_8736b5c", &IRtcEngineEx::setHighPriorityUserListEx,
+       Array("uidList", "uidNum"), "option", "connection");
 
   Bind("RtcEngineEx_enableLoopbackRecordingEx_4f41542", &IRtcEngineEx::enableLoopbackRecordingEx,
        "connection", "enabled", Default("deviceName", nullptr));

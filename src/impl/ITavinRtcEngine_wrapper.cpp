@@ -35,16 +35,31 @@ void MirrorLogFile(Text path) {
   if (path && *path) KaloLogger::SetPath(path);
 }
 
-void MirrorLogFileSize(std::uint64_t kilobytes) {
-  KaloLogger::SetMaxFileSize(std::min<std::uint64_t>(kilobytes * 1024, UINT32_MAX));
+void MirrorLogFileSize(std::uint32_t kilobytes) {
+  KaloLogger::SetMaxFileSize(std::min<std::uint64_t>(std::uint64_t{kilobytes} * 1024, UINT32_MAX));
 }
 
-void MirrorDebugMode(std::string_view parameters) {
+void MirrorLogLevel(int level) {
+  KaloLogger::SetLevel(ToKaloLogLevel(static_cast<LogLevel>(level)));
+}
+
+void MirrorDebugMode(Text text) {
   constexpr char kKey[] = "rtc.enable_debug_log";
+  const std::string_view parameters = text;
   if (parameters.find(kKey) == parameters.npos) return;
   Json document = Json::parse(parameters, /*cb=*/nullptr, /*allow_exceptions=*/false);
   const Json* enabled = FindMember(document, kKey);
   if (enabled && enabled->is_boolean()) KaloLogger::SetDebugMode(enabled->get<bool>());
+}
+
+// A setting of the SDK's that Kalo keeps too, whatever the SDK answers.
+template <class Value>
+auto ThenKeep(int (IRtcEngine::*set)(Value), void (*keep)(Value)) {
+  return [set, keep](IRtcEngine& engine, Value value) {
+    const int code = (engine.*set)(value);
+    keep(value);
+    return code;
+  };
 }
 
 int PreviewStarted(int code, VideoSourceType source) {
@@ -55,19 +70,6 @@ int PreviewStarted(int code, VideoSourceType source) {
 int PreviewStopped(int code, VideoSourceType source) {
   if (code == 0) FirstFrameTimeRecorder::Instance().RemovePreview(source);
   return code;
-}
-
-auto SubscribeList(int (IRtcEngine::*set)(const uid_t*, int)) {
-  return [set](IRtcEngine& engine, Json& params, Json& output) {
-    const auto uids = ReadUidList(params, "uidNumber");
-    return Answer(output, (engine.*set)(uids.data(), uids.size()));
-  };
-}
-
-int SetHighPriorityUserList(IRtcEngine& engine, Json& params, Json& output) {
-  const auto uids = ReadUidList(params, "uidNum");
-  const int option = ReadMember<int>(params, "option");
-  return Answer(output, engine.setHighPriorityUserList(uids.data(), uids.size(), option));
 }
 
 int QueryCodecCapability(IRtcEngine& engine, Json& params, Json& output) {
@@ -158,33 +160,28 @@ void IRtcEngineWrapper::DetachFromSharedEngine() {
   KALO_LOG_DEBUG("rtc_engine_->unregisterEventHandler called.");
   if (audio_encoded_frame_observer_->GetFlag()) {
     KALO_LOG_DEBUG("rtc_engine_->registerAudioEncodedFrameObserver called.");
-    DetachAudioEncodedFrameObserver();
+    audio_encoded_frame_observer_->DetachFromSdk([this] { return TakeBackAudioEncodedFrames(); });
   }
   if (audio_spectrum_observer_->GetFlag()) {
     KALO_LOG_DEBUG("rtc_engine_->unregisterAudioSpectrumObserver called.");
-    DetachAudioSpectrumObserver();
+    audio_spectrum_observer_->DetachFromSdk([this] { return TakeBackAudioSpectrum(); });
   }
   if (metadata_observer_->GetFlag()) {
     KALO_LOG_DEBUG("rtc_engine_->unregisterMediaMetadataObserver called.");
-    DetachMetadataObserver();
+    metadata_observer_->DetachFromSdk([this] { return TakeBackMetadata(); });
   }
 }
 
-int IRtcEngineWrapper::DetachAudioEncodedFrameObserver() {
-  return audio_encoded_frame_observer_->DetachFromSdk(
-      [this] { return rtc_engine_->registerAudioEncodedFrameObserver({}, nullptr); });
+int IRtcEngineWrapper::TakeBackAudioEncodedFrames() {
+  return rtc_engine_->registerAudioEncodedFrameObserver({}, nullptr);
 }
 
-int IRtcEngineWrapper::DetachAudioSpectrumObserver() {
-  return audio_spectrum_observer_->DetachFromSdk([this] {
-    return rtc_engine_->unregisterAudioSpectrumObserver(audio_spectrum_observer_.get());
-  });
+int IRtcEngineWrapper::TakeBackAudioSpectrum() {
+  return rtc_engine_->unregisterAudioSpectrumObserver(audio_spectrum_observer_.get());
 }
 
-int IRtcEngineWrapper::DetachMetadataObserver() {
-  return metadata_observer_->DetachFromSdk([this] {
-    return rtc_engine_->unregisterMediaMetadataObserver(metadata_observer_.get(), kMetadataType);
-  });
+int IRtcEngineWrapper::TakeBackMetadata() {
+  return rtc_engine_->unregisterMediaMetadataObserver(metadata_observer_.get(), kMetadataType);
 }
 
 void IRtcEngineWrapper::RegisterCustomApis() {
@@ -312,7 +309,8 @@ void IRtcEngineWrapper::RegisterChannelApis() {
       "sourceType");
 }
 
-// The unregister calls take an observer back from the SDK before they look at "event".
+// The unregister calls take an observer back from the SDK before they look at "event", which the
+// metadata observer's reads even when the SDK refuses.
 void IRtcEngineWrapper::RegisterObserverApis() {
   Bind(
       "RtcEngine_registerEventHandler_5fc0465",
@@ -339,9 +337,10 @@ void IRtcEngineWrapper::RegisterObserverApis() {
       "event", "config");
   Handle("RtcEngine_unregisterAudioEncodedFrameObserver",
          [this](IRtcEngine&, Json& params, Json& output) {
-           const int code = DetachAudioEncodedFrameObserver();
-           if (code == 0) audio_encoded_frame_observer_->RemoveEventHandler(EventParam(params));
-           return Answer(output, code);
+           return Answer(output, audio_encoded_frame_observer_->Unregister(
+                                     [&] { return EventParam(params); },
+                                     [this] { return TakeBackAudioEncodedFrames(); },
+                                     OnRefusal::kKeepUnread));
          });
 
   Bind(
@@ -352,12 +351,12 @@ void IRtcEngineWrapper::RegisterObserverApis() {
                                  [&] { return engine.registerAudioSpectrumObserver(&observer); });
       },
       "event");
-  Handle("RtcEngine_unregisterAudioSpectrumObserver_0406ea7",
-         [this](IRtcEngine&, Json& params, Json& output) {
-           const int code = DetachAudioSpectrumObserver();
-           if (code == 0) audio_spectrum_observer_->RemoveEventHandler(EventParam(params));
-           return Answer(output, code);
-         });
+  Handle("RtcEngine_unregisterAudioSpectrumObserver_0406ea7", [this](IRtcEngine&, Json& params,
+                                                                     Json& output) {
+    return Answer(output, audio_spectrum_observer_->Unregister(
+                              [&] { return EventParam(params); },
+                              [this] { return TakeBackAudioSpectrum(); }, OnRefusal::kKeepUnread));
+  });
 
   Bind(
       "RtcEngine_registerMediaMetadataObserver_8701fec",
@@ -370,10 +369,9 @@ void IRtcEngineWrapper::RegisterObserverApis() {
       "event");
   Handle("RtcEngine_unregisterMediaMetadataObserver_8701fec",
          [this](IRtcEngine&, Json& params, Json& output) {
-           const int code = DetachMetadataObserver();
-           KaloEventHandler* const handler = EventParam(params);
-           if (code == 0) metadata_observer_->RemoveEventHandler(handler);
-           return Answer(output, code);
+           return Answer(output, metadata_observer_->Unregister(
+                                     [&] { return EventParam(params); },
+                                     [this] { return TakeBackMetadata(); }, OnRefusal::kKeep));
          });
 
   Bind(
@@ -403,15 +401,17 @@ void IRtcEngineWrapper::RegisterBufferAndListApis() {
     return Answer(output, 0);
   });
 
-  Handle("RtcEngine_setSubscribeAudioBlocklist_2d31fd5",
-         SubscribeList(&IRtcEngine::setSubscribeAudioBlocklist));
-  Handle("RtcEngine_setSubscribeAudioAllowlist_2d31fd5",
-         SubscribeList(&IRtcEngine::setSubscribeAudioAllowlist));
-  Handle("RtcEngine_setSubscribeVideoBlocklist_2d31fd5",
-         SubscribeList(&IRtcEngine::setSubscribeVideoBlocklist));
-  Handle("RtcEngine_setSubscribeVideoAllowlist_2d31fd5",
-         SubscribeList(&IRtcEngine::setSubscribeVideoAllowlist));
-  Handle("RtcEngine_setHighPriorityUserList_ab88726", SetHighPriorityUserList);
+  const Array uids("uidList", "uidNumber");
+  Bind("RtcEngine_setSubscribeAudioBlocklist_2d31fd5", &IRtcEngine::setSubscribeAudioBlocklist,
+       uids);
+  Bind("RtcEngine_setSubscribeAudioAllowlist_2d31fd5", &IRtcEngine::setSubscribeAudioAllowlist,
+       uids);
+  Bind("RtcEngine_setSubscribeVideoBlocklist_2d31fd5", &IRtcEngine::setSubscribeVideoBlocklist,
+       uids);
+  Bind("RtcEngine_setSubscribeVideoAllowlist_2d31fd5", &IRtcEngine::setSubscribeVideoAllowlist,
+       uids);
+  Bind("RtcEngine_setHighPriorityUserList_ab88726", &IRtcEngine::setHighPriorityUserList,
+       Array("uidList", "uidNum"), "option");
 }
 
 void IRtcEngineWrapper::RegisterQueryApis() {
@@ -459,38 +459,14 @@ void IRtcEngineWrapper::RegisterSettingsApis() {
         return code;
       },
       "appType");
-  Bind(
-      "RtcEngine_setParameters_3a2037f",
-      [](IRtcEngine& engine, Text parameters) {
-        const int code = engine.setParameters(parameters);
-        MirrorDebugMode(parameters);
-        return code;
-      },
-      "parameters");
-  Bind(
-      "RtcEngine_setLogFile_3a2037f",
-      [](IRtcEngine& engine, Text path) {
-        const int code = engine.setLogFile(path);
-        MirrorLogFile(path);
-        return code;
-      },
-      "filePath");
-  Bind(
-      "RtcEngine_setLogFileSize_2626ac7",
-      [](IRtcEngine& engine, std::uint32_t kilobytes) {
-        const int code = engine.setLogFileSize(kilobytes);
-        MirrorLogFileSize(kilobytes);
-        return code;
-      },
-      "fileSizeInKBytes");
-  Bind(
-      "RtcEngine_setLogLevel_f125d83",
-      [](IRtcEngine& engine, int level) {
-        const int code = engine.setLogLevel(level);
-        KaloLogger::SetLevel(ToKaloLogLevel(static_cast<LogLevel>(level)));
-        return code;
-      },
-      "level");
+  Bind("RtcEngine_setParameters_3a2037f", ThenKeep(&IRtcEngine::setParameters, MirrorDebugMode),
+       "parameters");
+  Bind("RtcEngine_setLogFile_3a2037f", ThenKeep(&IRtcEngine::setLogFile, MirrorLogFile),
+       "filePath");
+  Bind("RtcEngine_setLogFileSize_2626ac7", ThenKeep(&IRtcEngine::setLogFileSize, MirrorLogFileSize),
+       "fileSizeInKBytes");
+  Bind("RtcEngine_setLogLevel_f125d83", ThenKeep(&IRtcEngine::setLogLevel, MirrorLogLevel),
+       "level");
 }
 
 // The SDK also asks the audio-frame observer for these formats, and must get the same answers.

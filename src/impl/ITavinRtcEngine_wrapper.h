@@ -48,9 +48,10 @@ class IRtcEngineWrapper final : public VideoFrameRendererObserver,
   int Initialize(IRtcEngine& engine, EngineInitSettings settings);
   int LeftAllChannels(int code);
   void DetachFromSharedEngine();
-  int DetachAudioEncodedFrameObserver();
-  int DetachAudioSpectrumObserver();
-  int DetachMetadataObserver();
+  // The SDK's calls that give each observer back.
+  int TakeBackAudioEncodedFrames();
+  int TakeBackAudioSpectrum();
+  int TakeBackMetadata();
 
   const bool owned_;
   OwnedObserver<IMetadataObserverWrapper> metadata_observer_;
