@@ -2,6 +2,7 @@
 // own.
 #pragma once
 
+#include "kalo_binding.h"
 #include "kalo_observer.h"
 #include "tavin/media_observers.h"
 
@@ -52,6 +53,17 @@ class tavin_media_base_IVideoFrameObserverWrapperGen : public media::base::IVide
   PixelFormat getVideoFormatPreference() override {
     Emit("VideoFrameObserver_getVideoFormatPreference");
     return PixelFormat::kUnspecified;
+  }
+};
+
+// The meta-info object's one api name, kept beside its method. No module is made of it, since a
+// frame lends the object only for the length of a callback, so the name answers -4.
+class tavin_media_base_IVideoFrameMetaInfoWrapperGen
+    : public SdkWrapper<media::base::IVideoFrameMetaInfo> {
+ protected:
+  tavin_media_base_IVideoFrameMetaInfoWrapperGen() {
+    Bind("VideoFrameMetaInfo_getMetaInfoStr_c81192f",
+         &media::base::IVideoFrameMetaInfo::getMetaInfoStr, "key");
   }
 };
 
