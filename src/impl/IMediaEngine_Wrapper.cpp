@@ -8,9 +8,9 @@ int TakeBack(KaloObserverBase& observer, IMediaEngine* media, auto hand_over) {
 }
 
 // An SDK that refuses to let go may call the observer for as long as its engine lives.
-void Retire(auto& observer, IMediaEngine* media, auto hand_over) {
-  TakeBack(*observer, media, hand_over);
-  observer.AbandonIfHeld();
+void Retire(auto& observer, IMediaEngine* media, auto hand_over,
+            SourceLocation where = SourceLocation::Here()) {
+  observer.Retire([&] { return TakeBack(*observer, media, hand_over); }, where);
 }
 
 }  // namespace

@@ -4,8 +4,7 @@ namespace tavin::kalo::rtc {
 
 IH265TranscoderWrapper::~IH265TranscoderWrapper() {
   // Others may hold the transcoder too, so one that refuses can go on calling the observer.
-  DetachObserver();
-  observer_.AbandonIfHeld();
+  observer_.Retire([this] { return DetachObserver(); });
 }
 
 int IH265TranscoderWrapper::DetachObserver() {

@@ -111,20 +111,13 @@ IRtcEngineWrapper::~IRtcEngineWrapper() {
   }
   FirstFrameTimeRecorder::Instance().Clear();
   if (owned_) {
-    IRtcEngine::release(/*sync=*/true);
+    GuardedExport([] { IRtcEngine::release(/*sync=*/true); });
     KALO_LOG_DEBUG("rtc_engine_->release called.");
-  } else {
-    DetachFromSharedEngine();
   }
+  // A first-frame task may outlast an owned engine, and it calls the event handler, which a shared
+  // engine may keep and which is then abandoned.
   first_frame_worker_.reset();
-  if (!owned_) {
-    event_handler_.AbandonIfHeld();
-    audio_encoded_frame_observer_.AbandonIfHeld();
-    audio_spectrum_observer_.AbandonIfHeld();
-    metadata_observer_.AbandonIfHeld();
-    // The SDK gives this one back only when the stream stops, and the stream is the host's.
-    cdn_event_handler_.AbandonIfHeld();
-  }
+  if (!owned_) DetachFromSharedEngine();
   KALO_LOG_DEBUG("IRtcEngineWrapper::~IRtcEngineWrapper");
 }
 
@@ -153,21 +146,13 @@ void IRtcEngineWrapper::OnFirstVideoFrame(const KaloRtcVideoFrameConfig* key, in
 
 void IRtcEngineWrapper::DetachFromSharedEngine() {
   KALO_LOG_DEBUG("unregister event handlers for shared IRtcEngine.");
-  if (rtc_engine_->unregisterEventHandler(event_handler_.get()) == 0)
-    event_handler_->SetFlag(false);
-  KALO_LOG_DEBUG("rtc_engine_->unregisterEventHandler called.");
-  if (audio_encoded_frame_observer_->GetFlag()) {
-    KALO_LOG_DEBUG("rtc_engine_->registerAudioEncodedFrameObserver called.");
-    DetachAudioEncodedFrameObserver();
-  }
-  if (audio_spectrum_observer_->GetFlag()) {
-    KALO_LOG_DEBUG("rtc_engine_->unregisterAudioSpectrumObserver called.");
-    DetachAudioSpectrumObserver();
-  }
-  if (metadata_observer_->GetFlag()) {
-    KALO_LOG_DEBUG("rtc_engine_->unregisterMediaMetadataObserver called.");
-    DetachMetadataObserver();
-  }
+  event_handler_.Retire(
+      [this] { return rtc_engine_->unregisterEventHandler(event_handler_.get()); });
+  audio_encoded_frame_observer_.Retire([this] { return DetachAudioEncodedFrameObserver(); });
+  audio_spectrum_observer_.Retire([this] { return DetachAudioSpectrumObserver(); });
+  metadata_observer_.Retire([this] { return DetachMetadataObserver(); });
+  // The SDK gives this one back only when the stream stops, and the stream is the host's.
+  cdn_event_handler_.AbandonIfHeld();
 }
 
 int IRtcEngineWrapper::DetachAudioEncodedFrameObserver() {
