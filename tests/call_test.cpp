@@ -53,6 +53,20 @@ TEST_F(CallTest, ParamsAreExactlyTheGivenBytesOfOneShallowValue) {
   EXPECT_EQ(Call("RtcEngine_enableAudio", {{"note", "\"" + Nested(200)}}), Result(0));
   ApiCallRecord record{kMute, R"({"mute":true} and more)", 13, nullptr, nullptr, nullptr, 0};
   EXPECT_EQ(CallKaloApi(engine_, &record), 0);
+  SdkCalls();
+
+  // The parser stops at a NUL. A length may count those that end the text, and nothing more.
+  using namespace std::string_literals;
+  for (const std::string& text : {"{\"mute\":true}\0not JSON at all"s, "{\"mute\":true}\0\0 "s}) {
+    EXPECT_EQ(Call(kMute, text), kRefused);
+    EXPECT_THAT(TakeLog(), HasSubstr("params have text after a NUL at byte 13, refused"));
+  }
+  EXPECT_THAT(SdkCalls(), IsEmpty());
+  for (const std::string& text : {"{\"mute\":true}\0"s, "{\"mute\":true}\0\0"s}) {
+    EXPECT_EQ(Call(kMute, text), Result(0));
+  }
+  EXPECT_THAT(SdkCalls(), ElementsAre("engine.muteLocalAudioStream(true)",
+                                      "engine.muteLocalAudioStream(true)"));
 }
 
 // In 32 bits the JSON of a large document can exhaust memory, which must not end the host.
