@@ -43,6 +43,13 @@ bool NestsTooDeep(std::string_view text) {
   return false;
 }
 
+// Whether anything but NULs follows a NUL in the text. The parser takes a NUL for the end, and
+// would carry out a call whose text goes on.
+bool HasTextAfterNul(std::string_view text) {
+  const auto nul = text.find('\0');
+  return nul != text.npos && text.find_first_not_of('\0', nul) != text.npos;
+}
+
 // Null for no text; a discarded value for a text that is refused.
 Json ParseParams(std::string_view text) {
   if (text.empty()) return nullptr;
@@ -125,6 +132,11 @@ int KaloRtcApiEngineImpl::Dispatch(ApiCallRecord& record) {
   KaloWrapper* const module = FindModule(name);
   if (!module) return KALO_ERROR_NOT_SUPPORTED;
 
+  if (HasTextAfterNul(text)) {
+    KALO_LOG_ERROR("api name {} params have text after a NUL at byte {}, refused", name,
+                   text.find('\0'));
+    return KALO_ERROR_INVALID_ARGUMENT;
+  }
   Json params = ParseParams(text);
   if (params.is_discarded()) {
     KALO_LOG_ERROR("api name {} params parse failed", name);

@@ -53,6 +53,20 @@ TEST_F(CallTest, ParamsAreExactlyTheGivenBytesOfOneShallowValue) {
   EXPECT_EQ(Call("RtcEngine_enableAudio", {{"note", "\"" + Nested(200)}}), Result(0));
   ApiCallRecord record{kMute, R"({"mute":true} and more)", 13, nullptr, nullptr, nullptr, 0};
   EXPECT_EQ(CallKaloApi(engine_, &record), 0);
+  SdkCalls();
+
+  // The parser stops at a NUL. A length may count those that end the text, and nothing more.
+  using namespace std::string_literals;
+  for (const std::string& text : {"{\"mute\":true}\0not JSON at all"s, "{\"mute\":true}\0\0 "s}) {
+    EXPECT_EQ(Call(kMute, text), kRefused);
+    EXPECT_THAT(TakeLog(), HasSubstr("params have text after a NUL at byte 13, refused"));
+  }
+  EXPECT_THAT(SdkCalls(), IsEmpty());
+  for (const std::string& text : {"{\"mute\":true}\0"s, "{\"mute\":true}\0\0"s}) {
+    EXPECT_EQ(Call(kMute, text), Result(0));
+  }
+  EXPECT_THAT(SdkCalls(), ElementsAre("engine.muteLocalAudioStream(true)",
+                                      "engine.muteLocalAudioStream(true)"));
 }
 
 // In 32 bits the JSON of a large document can exhaust memory, which must not end the host.
@@ -183,6 +197,21 @@ TEST_F(CallTest, CredentialsAreMaskedInTheLog) {
        R"({"secret":"#"})"},
       {"RtcEngine_startAudioFrameDump_aad7331", R"({"passwd":"SECRETSECRET"})",
        R"({"passwd":"#"})"},
+      // Whatever a credential's key holds that is not a plain string.
+      {kToken, R"({"token":["abcdSECRET1234wxyz"]})", R"({"token":[#]})"},
+      {kToken, R"({"token":[["a]"],{"b":"SECRET"}],"a":"b"})", R"({"token":[#],"a":"b"})"},
+      {kToken, R"({"token" : {"\"}":"SECRET"}})", R"({"token" : {#}})"},
+      {kToken, R"({"token":[{"x":"SECRET)", R"({"token":[#)"},
+      {"RtcEngine_joinChannel_f097389", R"({"options":{"token":["SECRET"]},"uid":1})",
+       R"({"options":{"token":[#]},"uid":1})"},
+      {"RtcEngine_initialize_0320339", R"({"context":{"appId":{"id":"SECRET"}}})",
+       R"({"context":{"appId":{#}}})"},
+      {"RtcEngine_setEncryptionSecret_3a2037f", R"({"secret":["SECRET"]})", R"({"secret":[#]})"},
+      {"RtcEngine_startAudioFrameDump_aad7331", R"({"passwd":{"p":"SECRET"}})",
+       R"({"passwd":{#}})"},
+      {"RtcEngine_enableEncryption_421c27b",
+       R"({"encryptionKey":["SECRET"],"encryptionKdfSalt":"SECRET","encryptionMode":[7]})",
+       R"({"encryptionKey":[#],"encryptionKdfSalt":"#","encryptionMode":[#]})"},
       // The parser decodes escapes in keys, and so does the masking.
       {kToken, R"({"\u0074oken":"abcdSECRETwxyz"})", R"({"token":"abcd#wxyz"})"},
       {kToken, R"({"a":"\n","tok\u0065n" : "abcdSECRETwxyz"})",

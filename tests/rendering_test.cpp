@@ -406,6 +406,41 @@ TEST_F(CacheTest, ASizeThatTheFormatDoesNotCopyMayBeNegative) {
   }
 }
 
+TEST_F(CacheTest, ASizeBesideWhatTheFrameLacksMayBeNegative) {
+  using Frame = RawVideoFrame;
+  const struct {
+    std::int32_t Frame::*size;
+    std::uint8_t* Frame::*lacked;
+  } cases[] = {{&Frame::yStride, &Frame::yBuffer},
+               {&Frame::uStride, &Frame::uBuffer},
+               {&Frame::vStride, &Frame::vBuffer},
+               {&Frame::metadata_size, &Frame::metadata_buffer}};
+  Bytes metadata = Counting(4, 1);
+  for (std::size_t row = 0; row < std::size(cases); ++row) {
+    const auto& [size, lacked] = cases[row];
+    Frame frame = picture_.frame;
+    frame.metadata_buffer = metadata.data();
+    frame.metadata_size = metadata.size();
+    frame.*lacked = nullptr;
+    frame.*size = -1;
+    Deliver(camera_, frame);
+    Canvas canvas(picture_);
+    Bytes shown_metadata(metadata.size());
+    canvas.frame.metadata_buffer = shown_metadata.data();
+    canvas.frame.metadata_size = shown_metadata.size();
+    Fetched fetched = Fetch(camera_, canvas.frame);
+    if (fetched == kResized) fetched = Fetch(camera_, canvas.frame);
+    ASSERT_EQ(fetched, kNew) << row;
+    const auto sent = [&](std::uint8_t* Frame::*buffer, const Bytes& bytes) {
+      return buffer == lacked ? Bytes(bytes.size()) : bytes;
+    };
+    EXPECT_EQ(canvas.y, sent(&Frame::yBuffer, picture_.y)) << row;
+    EXPECT_EQ(canvas.u, sent(&Frame::uBuffer, picture_.u)) << row;
+    EXPECT_EQ(canvas.v, sent(&Frame::vBuffer, picture_.v)) << row;
+    EXPECT_EQ(shown_metadata, sent(&Frame::metadata_buffer, metadata)) << row;
+  }
+}
+
 TEST_F(CacheTest, WhatAFrameLacksDoesNotComeFromAnEarlierOne) {
   Bytes alpha = Counting(4 * 5, 1), shown_alpha(alpha.size());
   RawVideoFrame& frame = picture_.frame;

@@ -30,9 +30,11 @@ struct RowName {
   SourceLocation where;
 };
 
-// Owns an SDK object that is given back through its release().
+// Owns an SDK object that is given back through its release(), mostly from a destructor.
 struct Releaser {
-  void operator()(auto* object) const { object->release(); }
+  void operator()(auto* object) const {
+    GuardedExport([object] { object->release(); });
+  }
 };
 template <class T>
 using ReleasePtr = std::unique_ptr<T, Releaser>;

@@ -180,6 +180,17 @@ class OwnedObserver {
     if (observer_->GetFlag()) KaloObserverBase::Abandon(std::move(observer_));
   }
 
+  // For the owner's destructor: `give_back` asks the SDK for the observer and answers 0 once the
+  // SDK no longer holds it. An exception counts as a refusal, and the teardown goes on.
+  void Retire(auto give_back, SourceLocation where = SourceLocation::Here()) noexcept {
+    GuardedExport(
+        [&] {
+          if (give_back() == 0) observer_->SetFlag(false);
+        },
+        where);
+    AbandonIfHeld();
+  }
+
   Observer* get() const { return observer_.get(); }
   Observer* operator->() const { return get(); }
   Observer& operator*() const { return *observer_; }

@@ -75,7 +75,8 @@ bool Guarded(Work&& work, SourceLocation where = SourceLocation::Here()) {
   }
 }
 
-// The same for the body of an export or a destructor, which no exception of any kind may leave.
+// The same for the body of an export, and for each call that a destructor makes into the SDK, which
+// no exception of any kind may leave: the teardown goes on.
 template <class Work>
 void GuardedExport(Work&& work, SourceLocation where = SourceLocation::Here()) noexcept {
   try {

@@ -69,8 +69,25 @@ void SpellKeyPlainly(std::string& text, std::string_view quoted_key) {
   if (copied > 0) text = std::move(plain.append(text, copied));
 }
 
-// Masks what `locate` finds in the text that follows each `quoted_key` and its colon. One pass:
-// params are the host's and can be of any length.
+// What stands between the brackets of an array or object, or up to the end of the text when that
+// cuts it off. Whatever a credential's key holds in there, strings or more, is the credential.
+Credential StructureContents(std::string_view value) {
+  if (!value.starts_with('[') && !value.starts_with('{')) return std::nullopt;
+  int depth = 0;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '"') {
+      i += WholeString(value.substr(i))->size() + 1;
+    } else if (value[i] == '[' || value[i] == '{') {
+      ++depth;
+    } else if ((value[i] == ']' || value[i] == '}') && --depth == 0) {
+      return value.substr(1, i - 1);
+    }
+  }
+  return value.substr(1);
+}
+
+// Masks what `locate` finds in the text that follows each `quoted_key` and its colon, or the
+// contents of an array or object there. One pass: params are the host's and can be of any length.
 void MaskValues(std::string& text, std::string_view quoted_key,
                 Credential (*locate)(std::string_view value)) {
   SpellKeyPlainly(text, quoted_key);
@@ -80,7 +97,9 @@ void MaskValues(std::string& text, std::string_view quoted_key,
     at += quoted_key.size();
     const auto rest = SkipAll(std::string_view(text).substr(at), kBlanks);
     if (!rest.starts_with(':')) continue;
-    const Credential credential = locate(SkipAll(rest.substr(1), kBlanks));
+    const std::string_view value = SkipAll(rest.substr(1), kBlanks);
+    Credential credential = StructureContents(value);
+    if (!credential) credential = locate(value);
     if (!credential) continue;
     const std::size_t start = credential->data() - text.data();
     masked.reserve(text.size() + kMask.size());
@@ -112,12 +131,6 @@ Credential Digits(std::string_view value) {
   return value.substr(0, value.find_first_not_of("0123456789"));
 }
 
-Credential ListContents(std::string_view value) {
-  if (!value.starts_with('[')) return std::nullopt;
-  value.remove_prefix(1);
-  return value.substr(0, value.find(']'));
-}
-
 }  // namespace
 
 void MaskAppIdParam(std::string& text) {
@@ -133,7 +146,7 @@ void MaskTokenParam(std::string& text) {
 void MaskEncryptionParams(std::string& text) {
   MaskValues(text, R"("encryptionMode")", Digits);
   MaskValues(text, R"("encryptionKey")", WholeString);
-  MaskValues(text, R"("encryptionKdfSalt")", ListContents);
+  MaskValues(text, R"("encryptionKdfSalt")", WholeString);
 }
 
 void MaskSecretParam(std::string& text) { MaskValues(text, R"("secret")", WholeString); }

@@ -1,5 +1,6 @@
 // Redactors: each masks one kind of credential in a JSON text that is about to be logged. The text
-// need not be valid JSON. Whatever cannot be recognised as a well-formed value is masked whole.
+// need not be valid JSON. Whatever cannot be recognised as a well-formed value is masked whole, and
+// so are the contents of an array or object that stands where the credential should.
 #pragma once
 
 #include <string>

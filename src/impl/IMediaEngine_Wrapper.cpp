@@ -9,9 +9,9 @@ auto TakeBack(IMediaEngine* media, auto hand_over) {
 }
 
 // An SDK that refuses to let go may call the observer for as long as its engine lives.
-void Retire(auto& observer, IMediaEngine* media, auto hand_over) {
-  observer->DetachFromSdk(TakeBack(media, hand_over));
-  observer.AbandonIfHeld();
+void Retire(auto& observer, IMediaEngine* media, auto hand_over,
+            SourceLocation where = SourceLocation::Here()) {
+  observer.Retire([&] { return observer->DetachFromSdk(TakeBack(media, hand_over)); }, where);
 }
 
 }  // namespace

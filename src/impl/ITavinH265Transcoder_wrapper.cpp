@@ -4,8 +4,8 @@ namespace tavin::kalo::rtc {
 
 IH265TranscoderWrapper::~IH265TranscoderWrapper() {
   // Others may hold the transcoder too, so one that refuses can go on calling the observer.
-  observer_->DetachFromSdk([this] { return TakeBackObserver(); });
-  observer_.AbandonIfHeld();
+  observer_.Retire(
+      [this] { return observer_->DetachFromSdk([this] { return TakeBackObserver(); }); });
 }
 
 int IH265TranscoderWrapper::TakeBackObserver() {

@@ -16,9 +16,8 @@ int GetCaches(IMusicContentCenter& center, Json& params, Json& output) {
 
 IMusicContentCenterWrapper::~IMusicContentCenterWrapper() {
   // Others may hold the center too, so one that refuses can go on calling the event handler.
-  IMusicContentCenter* const center = center_.held();
-  if (center && center->unregisterEventHandler() != 0) {
-    event_handler_.AbandonIfHeld();
+  if (IMusicContentCenter* const center = center_.held()) {
+    event_handler_.Retire([center] { return center->unregisterEventHandler(); });
   }
 }
 

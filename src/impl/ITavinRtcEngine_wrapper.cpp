@@ -17,6 +17,17 @@ constexpr int kMetadataType = 0;
 constexpr int kExtensionValueSize = 1024;
 constexpr int kDefaultCodecEntries = 32;
 
+// Gives a shared engine's observer back at the end, if the engine holds it: `take_back` is the
+// SDK's call, which the log names.
+void RetireHeld(auto& observer, const char* call, auto take_back) {
+  observer.Retire([&] {
+    return observer->DetachFromSdk([&] {
+      KALO_LOG_DEBUG("rtc_engine_->{} called.", call);
+      return take_back();
+    });
+  });
+}
+
 // The logger cannot be switched off, so kNone means info like any unknown level.
 int ToKaloLogLevel(LogLevel level) {
   switch (level) {
@@ -113,20 +124,13 @@ IRtcEngineWrapper::~IRtcEngineWrapper() {
   }
   FirstFrameTimeRecorder::Instance().Clear();
   if (owned_) {
-    IRtcEngine::release(/*sync=*/true);
+    GuardedExport([] { IRtcEngine::release(/*sync=*/true); });
     KALO_LOG_DEBUG("rtc_engine_->release called.");
-  } else {
-    DetachFromSharedEngine();
   }
+  // A first-frame task may outlast an owned engine, and it calls the event handler, which a shared
+  // engine may keep and which is then abandoned.
   first_frame_worker_.reset();
-  if (!owned_) {
-    event_handler_.AbandonIfHeld();
-    audio_encoded_frame_observer_.AbandonIfHeld();
-    audio_spectrum_observer_.AbandonIfHeld();
-    metadata_observer_.AbandonIfHeld();
-    // The SDK gives this one back only when the stream stops, and the stream is the host's.
-    cdn_event_handler_.AbandonIfHeld();
-  }
+  if (!owned_) DetachFromSharedEngine();
   KALO_LOG_DEBUG("IRtcEngineWrapper::~IRtcEngineWrapper");
 }
 
@@ -155,21 +159,17 @@ void IRtcEngineWrapper::OnFirstVideoFrame(const KaloRtcVideoFrameConfig* key, in
 
 void IRtcEngineWrapper::DetachFromSharedEngine() {
   KALO_LOG_DEBUG("unregister event handlers for shared IRtcEngine.");
-  if (rtc_engine_->unregisterEventHandler(event_handler_.get()) == 0)
-    event_handler_->SetFlag(false);
+  event_handler_.Retire(
+      [this] { return rtc_engine_->unregisterEventHandler(event_handler_.get()); });
   KALO_LOG_DEBUG("rtc_engine_->unregisterEventHandler called.");
-  if (audio_encoded_frame_observer_->GetFlag()) {
-    KALO_LOG_DEBUG("rtc_engine_->registerAudioEncodedFrameObserver called.");
-    audio_encoded_frame_observer_->DetachFromSdk([this] { return TakeBackAudioEncodedFrames(); });
-  }
-  if (audio_spectrum_observer_->GetFlag()) {
-    KALO_LOG_DEBUG("rtc_engine_->unregisterAudioSpectrumObserver called.");
-    audio_spectrum_observer_->DetachFromSdk([this] { return TakeBackAudioSpectrum(); });
-  }
-  if (metadata_observer_->GetFlag()) {
-    KALO_LOG_DEBUG("rtc_engine_->unregisterMediaMetadataObserver called.");
-    metadata_observer_->DetachFromSdk([this] { return TakeBackMetadata(); });
-  }
+  RetireHeld(audio_encoded_frame_observer_, "registerAudioEncodedFrameObserver",
+             [this] { return TakeBackAudioEncodedFrames(); });
+  RetireHeld(audio_spectrum_observer_, "unregisterAudioSpectrumObserver",
+             [this] { return TakeBackAudioSpectrum(); });
+  RetireHeld(metadata_observer_, "unregisterMediaMetadataObserver",
+             [this] { return TakeBackMetadata(); });
+  // The SDK gives this one back only when the stream stops, and the stream is the host's.
+  cdn_event_handler_.AbandonIfHeld();
 }
 
 int IRtcEngineWrapper::TakeBackAudioEncodedFrames() {

@@ -46,7 +46,7 @@ void KaloRtcRenderingImpl::Initialize() {
 }
 
 void KaloRtcRenderingImpl::Detach() {
-  if (media_engine_) media_engine_->removeVideoFrameRenderer(this);
+  if (media_engine_) GuardedExport([this] { media_engine_->removeVideoFrameRenderer(this); });
   media_engine_.reset();
 }
 

@@ -31,7 +31,8 @@ class KaloRtcRenderingImpl final : public KaloRtcRendering,
   // Attaches to the SDK's media engine. Not to overlap with itself or Detach.
   void Initialize() override;
   // Gives the media engine back, which must happen before the SDK engine or this object goes. No
-  // frame arrives afterwards; the host's operations go on working.
+  // frame arrives afterwards; the host's operations go on working. Throws nothing, since the api
+  // engine's destructor calls it.
   void Detach();
 
   // Null clears it. Waits for a report that is running.

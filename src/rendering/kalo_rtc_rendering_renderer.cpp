@@ -26,27 +26,32 @@ constexpr std::uint8_t* CachedVideoFrame::*kBuffers[kPlaneCount] = {
 using PlaneSizes = std::array<std::uint64_t, kPlaneCount>;
 
 // Hosts size their buffers by these formulas, truncated halves included, and in 32 bits. So there
-// are no sizes for a frame of which a size that its format copies is negative or would overflow.
+// are no sizes for a frame of which a size that its format copies is negative or would overflow. A
+// stride or length beside a plane that the frame lacks copies nothing, so it does not count.
 std::optional<PlaneSizes> SizesOf(const CachedVideoFrame& frame) {
   const auto negative = [](auto... sizes) { return std::min({sizes...}) < 0; };
+  const auto beside = [&frame](Plane plane, auto size) -> decltype(size) {
+    return frame.*kBuffers[plane] ? size : 0;
+  };
+  const std::int32_t y_stride = beside(kY, frame.yStride), u_stride = beside(kU, frame.uStride),
+                     v_stride = beside(kV, frame.vStride);
+  const std::int32_t metadata_size = beside(kMetadata, frame.metadata_size);
   PlaneSizes sizes{};
   if (frame.type == static_cast<int>(PixelFormat::kThreePlanes)) {
-    if (negative(frame.width, frame.height, frame.yStride, frame.uStride, frame.vStride)) {
-      return std::nullopt;
-    }
+    if (negative(frame.width, frame.height, y_stride, u_stride, v_stride)) return std::nullopt;
     const std::uint64_t rows = frame.height;
-    sizes = {frame.yStride * rows, frame.uStride * rows, frame.vStride * rows, frame.width * rows};
+    sizes = {y_stride * rows, u_stride * rows, v_stride * rows, frame.width * rows};
   } else if (frame.type == static_cast<int>(PixelFormat::kFourBytesPerPixel)) {
     if (negative(frame.width, frame.height)) return std::nullopt;
     const std::uint64_t pixels = frame.width * static_cast<std::uint64_t>(frame.height);
-    sizes = {pixels * 4, 0, 0, pixels};
+    sizes = {beside(kY, pixels * 4), 0, 0, pixels};
   }
-  if (frame.metadata_size < 0 || *std::max_element(sizes.begin(), sizes.end()) > INT32_MAX) {
+  if (metadata_size < 0 || *std::max_element(sizes.begin(), sizes.end()) > INT32_MAX) {
     return std::nullopt;
   }
   sizes[kU] /= 2;
   sizes[kV] /= 2;
-  sizes[kMetadata] = frame.metadata_size;
+  sizes[kMetadata] = metadata_size;
   return sizes;
 }
 
