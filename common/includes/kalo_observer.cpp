@@ -127,6 +127,11 @@ std::string KaloObserverBase::Serialize(const char* name, EventArgs args) {
   Json data = Json::object();
   for (const EventArg& arg : args) data.emplace(arg.key, arg.write(arg.value));
   PreEmit(data);
+  if (reference::active) [[unlikely]] {
+    reference::Keys keys;
+    for (const EventArg& arg : args) keys.push_back({arg.key, arg.kind(), false, true, {}});
+    reference::active->Event(name, std::move(keys));
+  }
   try {
     return data.dump();
   } catch (const Json::type_error&) {
