@@ -54,13 +54,16 @@ template <class Observer, class Interface, class... Extras>
 void IMediaPlayerWrapper::BindRegister(RowName name, Observer& observer,
                                        int (IMediaPlayer::*method)(Interface*, Extras...),
                                        auto... extra_keys) {
-  Handle(name, [=, &observer](IMediaPlayer& player, Json& params, Json& output) {
-    const auto attach = [&](Extras... extras) {
-      return observer.AttachToSdk([&] { return (player.*method)(&observer, extras...); });
-    };
-    observer.AddEventHandler(EventParam(params));
-    return Answer(output, attach(ReadMember<Extras>(params, extra_keys)...));
-  });
+  Handle(
+      name,
+      [=, &observer](IMediaPlayer& player, Json& params, Json& output) {
+        const auto attach = [&](Extras... extras) {
+          return observer.AttachToSdk([&] { return (player.*method)(&observer, extras...); });
+        };
+        observer.AddEventHandler(EventParam(params));
+        return Answer(output, attach(Takes<Extras>{extra_keys}.Read(params)...));
+      },
+      kEventKey, Takes<Extras>{extra_keys}...);
 }
 
 template <class Observer, class Interface>
@@ -73,10 +76,13 @@ void IMediaPlayerWrapper::BindUnregister(RowName name, Observer& observer,
 }
 
 void IMediaPlayerWrapper::BindUnOpen(RowName name, Provider& provider) {
-  RegisterApi(name, [&provider](Json& params, Json& output) {
-    provider.RemoveEventHandler(EventParam(params));
-    return Answer(output, 0);
-  });
+  RegisterApi(
+      name,
+      [&provider](Json& params, Json& output) {
+        provider.RemoveEventHandler(EventParam(params));
+        return Answer(output, 0);
+      },
+      kEventKey, Gives<int>{"result"});
 }
 
 // A plain player's virtual table ends before these methods.
@@ -108,14 +114,18 @@ void IMediaPlayerWrapper::RegisterSourceApis() {
       "startPos", "event");
   BindUnOpen("MediaPlayer_unOpenWithCustomSource", *custom_source_provider_);
 
-  Handle("MediaPlayer_openWithMediaSource_3c11499",
-         [this](IMediaPlayer& player, Json& params, Json& output) {
-           auto source = ReadMember<PlayerOpenSource>(params, "source");
-           if (FindMember(params, "event")) {
-             source.provider = HandOver(*media_source_provider_, EventParam(params));
-           }
-           return Answer(output, player.openWithMediaSource(source));
-         });
+  static constexpr Takes<PlayerOpenSource> kSource{"source"};
+  static constexpr TakesIf<KaloEventHandler*> kProvider{kEventKey.key, "the source's own provider"};
+  Handle(
+      "MediaPlayer_openWithMediaSource_3c11499",
+      [this](IMediaPlayer& player, Json& params, Json& output) {
+        auto source = kSource.Read(params);
+        if (kProvider.Find(params)) {
+          source.provider = HandOver(*media_source_provider_, EventParam(params));
+        }
+        return Answer(output, player.openWithMediaSource(source));
+      },
+      kSource, kProvider);
   BindUnOpen("MediaPlayer_unOpenWithMediaSource", *media_source_provider_);
 }
 

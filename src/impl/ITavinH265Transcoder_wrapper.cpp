@@ -22,13 +22,15 @@ void IH265TranscoderWrapper::RegisterCustomApis() {
       },
       "event");
   // Takes the observer back from the SDK before it looks at "event".
-  Handle("H265Transcoder_unregisterTranscoderObserver_e1ee996",
-         [this](IH265Transcoder&, Json& params, Json& output) {
-           const int code = DetachObserver();
-           KaloEventHandler* const handler = EventParam(params);
-           if (code == 0) observer_->RemoveEventHandler(handler);
-           return Answer(output, code);
-         });
+  Handle(
+      "H265Transcoder_unregisterTranscoderObserver_e1ee996",
+      [this](IH265Transcoder&, Json& params, Json& output) {
+        const int code = DetachObserver();
+        KaloEventHandler* const handler = EventParam(params);
+        if (code == 0) observer_->RemoveEventHandler(handler);
+        return Answer(output, code);
+      },
+      kEventKey);
 }
 
 }  // namespace tavin::kalo::rtc

@@ -8,18 +8,24 @@ namespace {
 using Text = const char*;
 using Connection = const ChannelConnection&;
 
+constexpr Takes<ChannelConnection> kConnection{"connection"};
+constexpr UidList kSubscribeList{"uidNumber"};
+
 auto SubscribeList(int (IRtcEngineEx::*set)(const uid_t*, int, Connection)) {
   return [set](IRtcEngineEx& engine, Json& params, Json& output) {
-    const auto connection = ReadMember<ChannelConnection>(params, "connection");
-    const auto uids = ReadUidList(params, "uidNumber");
+    const auto connection = kConnection.Read(params);
+    const auto uids = kSubscribeList.Read(params);
     return Answer(output, (engine.*set)(uids.data(), uids.size(), connection));
   };
 }
 
+constexpr UidList kPriorityList{"uidNum"};
+constexpr Takes<int> kPriorityOption{"option"};
+
 int SetHighPriorityUserList(IRtcEngineEx& engine, Json& params, Json& output) {
-  const auto uids = ReadUidList(params, "uidNum");
-  const int option = ReadMember<int>(params, "option");
-  const auto connection = ReadMember<ChannelConnection>(params, "connection");
+  const auto uids = kPriorityList.Read(params);
+  const int option = kPriorityOption.Read(params);
+  const auto connection = kConnection.Read(params);
   return Answer(output,
                 engine.setHighPriorityUserListEx(uids.data(), uids.size(), option, connection));
 }
@@ -52,15 +58,18 @@ void IRtcEngineExWrapper::RegisterCustomApis() {
         return LeftChannel(code, connection.channelId);
       },
       "connection");
-  Handle("RtcEngineEx_leaveChannelEx_b03ee9a",
-         [this](IRtcEngineEx& engine, Json& params, Json& output) {
-           const auto connection = ReadMember<ChannelConnection>(params, "connection");
-           Json* options = FindMember(params, "options");
-           const int code =
-               options ? engine.leaveChannelEx(connection, Read<ChannelExitSettings>(*options))
-                       : engine.leaveChannelEx(connection);
-           return Answer(output, LeftChannel(code, connection.channelId));
-         });
+  static constexpr TakesIf<ChannelExitSettings> kExitOptions{"options", "the SDK's own"};
+  Handle(
+      "RtcEngineEx_leaveChannelEx_b03ee9a",
+      [this](IRtcEngineEx& engine, Json& params, Json& output) {
+        const auto connection = kConnection.Read(params);
+        Json* options = kExitOptions.Find(params);
+        const int code =
+            options ? engine.leaveChannelEx(connection, Read<ChannelExitSettings>(*options))
+                    : engine.leaveChannelEx(connection);
+        return Answer(output, LeftChannel(code, connection.channelId));
+      },
+      kConnection, kExitOptions);
   Bind(
       "RtcEngineEx_leaveChannelWithUserAccountEx_ccad422",
       [this](IRtcEngineEx& engine, Text channel, Text account) {
@@ -76,14 +85,15 @@ void IRtcEngineExWrapper::RegisterCustomApis() {
       "channelId", "userAccount", "options");
 
   Handle("RtcEngineEx_setSubscribeAudioBlocklistEx_9f1e85c",
-         SubscribeList(&IRtcEngineEx::setSubscribeAudioBlocklistEx));
+         SubscribeList(&IRtcEngineEx::setSubscribeAudioBlocklistEx), kConnection, kSubscribeList);
   Handle("RtcEngineEx_setSubscribeAudioAllowlistEx_9f1e85c",
-         SubscribeList(&IRtcEngineEx::setSubscribeAudioAllowlistEx));
+         SubscribeList(&IRtcEngineEx::setSubscribeAudioAllowlistEx), kConnection, kSubscribeList);
   Handle("RtcEngineEx_setSubscribeVideoBlocklistEx_9f1e85c",
-         SubscribeList(&IRtcEngineEx::setSubscribeVideoBlocklistEx));
+         SubscribeList(&IRtcEngineEx::setSubscribeVideoBlocklistEx), kConnection, kSubscribeList);
   Handle("RtcEngineEx_setSubscribeVideoAllowlistEx_9f1e85c",
-         SubscribeList(&IRtcEngineEx::setSubscribeVideoAllowlistEx));
-  Handle("RtcEngineEx_setHighPriorityUserListEx_8736b5c", SetHighPriorityUserList);
+         SubscribeList(&IRtcEngineEx::setSubscribeVideoAllowlistEx), kConnection, kSubscribeList);
+  Handle("RtcEngineEx_setHighPriorityUserListEx_8736b5c", SetHighPriorityUserList, kPriorityList,
+         kPriorityOption, kConnection);
 
   Bind("RtcEngineEx_enableLoopbackRecordingEx_4f41542", &IRtcEngineEx::enableLoopbackRecordingEx,
        "connection", "enabled", Default("deviceName", nullptr));

@@ -57,38 +57,53 @@ int PreviewStopped(int code, VideoSourceType source) {
   return code;
 }
 
+constexpr UidList kSubscribeList{"uidNumber"};
+
 auto SubscribeList(int (IRtcEngine::*set)(const uid_t*, int)) {
   return [set](IRtcEngine& engine, Json& params, Json& output) {
-    const auto uids = ReadUidList(params, "uidNumber");
+    const auto uids = kSubscribeList.Read(params);
     return Answer(output, (engine.*set)(uids.data(), uids.size()));
   };
 }
 
+constexpr UidList kPriorityList{"uidNum"};
+constexpr Takes<int> kPriorityOption{"option"};
+
 int SetHighPriorityUserList(IRtcEngine& engine, Json& params, Json& output) {
-  const auto uids = ReadUidList(params, "uidNum");
-  const int option = ReadMember<int>(params, "option");
+  const auto uids = kPriorityList.Read(params);
+  const int option = kPriorityOption.Read(params);
   return Answer(output, engine.setHighPriorityUserList(uids.data(), uids.size(), option));
 }
 
+constexpr TakesOr<int> kCodecCount{"size", kDefaultCodecEntries};
+constexpr Gives<CodecSupportEntry[]> kCodecs{"codecInfo"};
+constexpr Gives<int> kCodecsFilled{"size"};
+
 int QueryCodecCapability(IRtcEngine& engine, Json& params, Json& output) {
-  int size = ReadMember(params, "size", kDefaultCodecEntries);
+  int size = kCodecCount.Read(params);
   auto entries = OutArray<CodecSupportEntry>(size);
   const int code = engine.queryCodecCapability(entries.data(), size);
-  output["codecInfo"] = Write(Filled(entries, code == 0 ? size : 0));
-  output["size"] = size;
+  output[kCodecs.key] = Write(Filled(entries, code == 0 ? size : 0));
+  kCodecsFilled.Write(output, size);
   return Answer(output, code);
 }
 
+constexpr Takes<PreviewImageSize> kThumbSize{"thumbSize"};
+constexpr Takes<PreviewImageSize> kIconSize{"iconSize"};
+constexpr Takes<bool> kIncludeScreen{"includeScreen"};
+constexpr Gives<IShareableSourceList*> kSources{"sources"};
+constexpr Gives<ShareableSourceInfo[]> kSourceList{"result"};
+
 // The list stays alive, with the images that it points to, until the host releases it.
 int GetScreenCaptureSources(IRtcEngine& engine, Json& params, Json& output) {
-  const auto thumb_size = ReadMember<PreviewImageSize>(params, "thumbSize");
-  const auto icon_size = ReadMember<PreviewImageSize>(params, "iconSize");
-  const bool include_screen = ReadMember<bool>(params, "includeScreen");
+  const auto thumb_size = kThumbSize.Read(params);
+  const auto icon_size = kIconSize.Read(params);
+  const bool include_screen = kIncludeScreen.Read(params);
   IShareableSourceList* list =
       engine.getScreenCaptureSources(thumb_size, icon_size, include_screen);
   std::vector<ShareableSourceInfo> sources(list ? list->getCount() : 0);
   for (std::uint32_t i = 0; i < sources.size(); ++i) sources[i] = list->getSource(i);
-  output["sources"] = Write(list);
+  kSources.Write(output, list);
   return Answer(output, sources);
 }
 
@@ -195,7 +210,9 @@ void IRtcEngineWrapper::RegisterCustomApis() {
       },
       "context");
   // The SDK engine lives as long as the api engine, whose other modules hold objects of it.
-  RegisterApi("RtcEngine_release", [](Json&, Json& output) { return Answer(output, 0); });
+  RegisterApi(
+      "RtcEngine_release", [](Json&, Json& output) { return Answer(output, 0); },
+      Gives<int>{"result"});
 
   RegisterChannelApis();
   RegisterObserverApis();
@@ -337,12 +354,14 @@ void IRtcEngineWrapper::RegisterObserverApis() {
             handler, [&] { return engine.registerAudioEncodedFrameObserver(config, &observer); });
       },
       "event", "config");
-  Handle("RtcEngine_unregisterAudioEncodedFrameObserver",
-         [this](IRtcEngine&, Json& params, Json& output) {
-           const int code = DetachAudioEncodedFrameObserver();
-           if (code == 0) audio_encoded_frame_observer_->RemoveEventHandler(EventParam(params));
-           return Answer(output, code);
-         });
+  Handle(
+      "RtcEngine_unregisterAudioEncodedFrameObserver",
+      [this](IRtcEngine&, Json& params, Json& output) {
+        const int code = DetachAudioEncodedFrameObserver();
+        if (code == 0) audio_encoded_frame_observer_->RemoveEventHandler(EventParam(params));
+        return Answer(output, code);
+      },
+      kEventKey);
 
   Bind(
       "RtcEngine_registerAudioSpectrumObserver_0406ea7",
@@ -352,12 +371,14 @@ void IRtcEngineWrapper::RegisterObserverApis() {
                                  [&] { return engine.registerAudioSpectrumObserver(&observer); });
       },
       "event");
-  Handle("RtcEngine_unregisterAudioSpectrumObserver_0406ea7",
-         [this](IRtcEngine&, Json& params, Json& output) {
-           const int code = DetachAudioSpectrumObserver();
-           if (code == 0) audio_spectrum_observer_->RemoveEventHandler(EventParam(params));
-           return Answer(output, code);
-         });
+  Handle(
+      "RtcEngine_unregisterAudioSpectrumObserver_0406ea7",
+      [this](IRtcEngine&, Json& params, Json& output) {
+        const int code = DetachAudioSpectrumObserver();
+        if (code == 0) audio_spectrum_observer_->RemoveEventHandler(EventParam(params));
+        return Answer(output, code);
+      },
+      kEventKey);
 
   Bind(
       "RtcEngine_registerMediaMetadataObserver_8701fec",
@@ -368,13 +389,15 @@ void IRtcEngineWrapper::RegisterObserverApis() {
         });
       },
       "event");
-  Handle("RtcEngine_unregisterMediaMetadataObserver_8701fec",
-         [this](IRtcEngine&, Json& params, Json& output) {
-           const int code = DetachMetadataObserver();
-           KaloEventHandler* const handler = EventParam(params);
-           if (code == 0) metadata_observer_->RemoveEventHandler(handler);
-           return Answer(output, code);
-         });
+  Handle(
+      "RtcEngine_unregisterMediaMetadataObserver_8701fec",
+      [this](IRtcEngine&, Json& params, Json& output) {
+        const int code = DetachMetadataObserver();
+        KaloEventHandler* const handler = EventParam(params);
+        if (code == 0) metadata_observer_->RemoveEventHandler(handler);
+        return Answer(output, code);
+      },
+      kEventKey);
 
   Bind(
       "RtcEngine_startDirectCdnStreaming_ed8d77b",
@@ -393,29 +416,41 @@ void IRtcEngineWrapper::RegisterBufferAndListApis() {
   Bind("RtcEngine_sendAudioMetadata_878f309", &IRtcEngine::sendAudioMetadata,
        Default("metadata", nullptr), "length");
 
-  RegisterApi("RtcEngine_sendMetaData", [this](Json& params, Json& output) {
-    const auto packet = ReadMember<SideMetadataPacket>(params, "metadata");
-    const auto source = ReadMember<VideoSourceType>(params, "source_type");
-    return Answer(output, metadata_observer_->queue().push(source, packet));
-  });
-  RegisterApi("RtcEngine_setMaxMetadataSize", [this](Json& params, Json& output) {
-    metadata_observer_->queue().setMaxMetadataSize(ReadMember<int>(params, "size"));
-    return Answer(output, 0);
-  });
+  static constexpr Takes<SideMetadataPacket> kPacket{"metadata"};
+  static constexpr Takes<VideoSourceType> kSource{"source_type"};
+  static constexpr Gives<int> kResult{"result"};
+  RegisterApi(
+      "RtcEngine_sendMetaData",
+      [this](Json& params, Json& output) {
+        const auto packet = kPacket.Read(params);
+        const auto source = kSource.Read(params);
+        return Answer(output, metadata_observer_->queue().push(source, packet));
+      },
+      kPacket, kSource, kResult);
+  static constexpr Takes<int> kMaxSize{"size"};
+  RegisterApi(
+      "RtcEngine_setMaxMetadataSize",
+      [this](Json& params, Json& output) {
+        metadata_observer_->queue().setMaxMetadataSize(kMaxSize.Read(params));
+        return Answer(output, 0);
+      },
+      kMaxSize, kResult);
 
   Handle("RtcEngine_setSubscribeAudioBlocklist_2d31fd5",
-         SubscribeList(&IRtcEngine::setSubscribeAudioBlocklist));
+         SubscribeList(&IRtcEngine::setSubscribeAudioBlocklist), kSubscribeList);
   Handle("RtcEngine_setSubscribeAudioAllowlist_2d31fd5",
-         SubscribeList(&IRtcEngine::setSubscribeAudioAllowlist));
+         SubscribeList(&IRtcEngine::setSubscribeAudioAllowlist), kSubscribeList);
   Handle("RtcEngine_setSubscribeVideoBlocklist_2d31fd5",
-         SubscribeList(&IRtcEngine::setSubscribeVideoBlocklist));
+         SubscribeList(&IRtcEngine::setSubscribeVideoBlocklist), kSubscribeList);
   Handle("RtcEngine_setSubscribeVideoAllowlist_2d31fd5",
-         SubscribeList(&IRtcEngine::setSubscribeVideoAllowlist));
-  Handle("RtcEngine_setHighPriorityUserList_ab88726", SetHighPriorityUserList);
+         SubscribeList(&IRtcEngine::setSubscribeVideoAllowlist), kSubscribeList);
+  Handle("RtcEngine_setHighPriorityUserList_ab88726", SetHighPriorityUserList, kPriorityList,
+         kPriorityOption);
 }
 
 void IRtcEngineWrapper::RegisterQueryApis() {
-  Handle("RtcEngine_queryCodecCapability_ddf4f31", QueryCodecCapability);
+  Handle("RtcEngine_queryCodecCapability_ddf4f31", QueryCodecCapability, kCodecCount, kCodecs,
+         kCodecsFilled);
 
   Bind("RtcEngine_getExtensionProperty_18768d4",
        Overload<Text, Text, const FrameOriginContext&, Text, char*, int>(
@@ -427,7 +462,8 @@ void IRtcEngineWrapper::RegisterQueryApis() {
        "extension", "key", OutText<kExtensionValueSize>("value"), Fixed(kExtensionValueSize),
        Default("type", 100));
 
-  Handle("RtcEngine_getScreenCaptureSources_f3e02cb", GetScreenCaptureSources);
+  Handle("RtcEngine_getScreenCaptureSources_f3e02cb", GetScreenCaptureSources, kThumbSize,
+         kIconSize, kIncludeScreen, kSourceList, kSources);
   Bind(
       "RtcEngine_releaseScreenCaptureSources",
       [](IRtcEngine&, IShareableSourceList* list) {
@@ -437,15 +473,23 @@ void IRtcEngineWrapper::RegisterQueryApis() {
       "sources");
 
   // These two also come as text, for hosts whose JSON numbers are doubles or signed.
-  RegisterApi("RtcEngine_getNativeHandle", [this](Json&, Json& output) {
-    output["native_handle_str"] = Write(rtc_engine_).dump();
-    return Answer(output, rtc_engine_);
-  });
-  Handle("RtcEngine_getNtpWallTimeInMs", [](IRtcEngine& engine, Json&, Json& output) {
-    const std::uint64_t time = engine.getNtpWallTimeInMs();
-    output["result_str"] = std::to_string(time);
-    return Answer(output, time);
-  });
+  static constexpr Gives<std::string> kHandleText{"native_handle_str"};
+  RegisterApi(
+      "RtcEngine_getNativeHandle",
+      [this](Json&, Json& output) {
+        kHandleText.Write(output, Write(rtc_engine_).dump());
+        return Answer(output, rtc_engine_);
+      },
+      Gives<IRtcEngine*>{"result"}, kHandleText);
+  static constexpr Gives<std::string> kTimeText{"result_str"};
+  Handle(
+      "RtcEngine_getNtpWallTimeInMs",
+      [](IRtcEngine& engine, Json&, Json& output) {
+        const std::uint64_t time = engine.getNtpWallTimeInMs();
+        kTimeText.Write(output, std::to_string(time));
+        return Answer(output, time);
+      },
+      Gives<std::uint64_t>{"result"}, kTimeText);
 }
 
 // Kalo's own app type and log follow these settings whatever the SDK answers.

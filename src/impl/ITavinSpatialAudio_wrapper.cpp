@@ -22,13 +22,19 @@ float ReadComponent(Json& params, const char* key, std::size_t index) {
   return index < vector.size() ? Read<float>(vector[index]) : 0;
 }
 
+// The four vectors of a position, each of three components.
+constexpr Takes<float[3]> kPosition{"position"};
+constexpr Takes<float[3]> kForward{"axisForward"};
+constexpr Takes<float[3]> kRight{"axisRight"};
+constexpr Takes<float[3]> kUp{"axisUp"};
+
 SelfPosition ReadSelfPosition(Json& params) {
   SelfPosition self;
   for (std::size_t i = 0; i < 3; ++i) {
-    self.position[i] = ReadComponent(params, "position", i);
-    self.forward[i] = ReadComponent(params, "axisForward", i);
-    self.right[i] = ReadComponent(params, "axisRight", i);
-    self.up[i] = ReadComponent(params, "axisUp", i);
+    self.position[i] = ReadComponent(params, kPosition.key, i);
+    self.forward[i] = ReadComponent(params, kForward.key, i);
+    self.right[i] = ReadComponent(params, kRight.key, i);
+    self.up[i] = ReadComponent(params, kUp.key, i);
   }
   return self;
 }
@@ -38,15 +44,20 @@ int UpdateSelfPosition(ILocalSpatialAudioEngine& spatial, Json& params, Json& ou
   return Answer(output, spatial.updateSelfPosition(position, forward, right, up));
 }
 
+constexpr Takes<ChannelConnection> kConnection{"connection"};
+
 int UpdateSelfPositionEx(ILocalSpatialAudioEngine& spatial, Json& params, Json& output) {
   const auto [position, forward, right, up] = ReadSelfPosition(params);
-  const auto connection = ReadMember<ChannelConnection>(params, "connection");
+  const auto connection = kConnection.Read(params);
   return Answer(output, spatial.updateSelfPositionEx(position, forward, right, up, connection));
 }
 
+constexpr Takes<std::uint32_t> kZoneCount{"zoneCount"};
+constexpr Takes<SoundZone[]> kZones{"zones"};
+
 int SetZones(ILocalSpatialAudioEngine& spatial, Json& params, Json& output) {
-  std::size_t count = ReadMember<std::uint32_t>(params, "zoneCount");
-  Json& list = RequiredMember(params, "zones");
+  std::size_t count = kZoneCount.Read(params);
+  Json& list = RequiredMember(params, kZones.key);
   if (list.is_array()) count = std::min(count, list.size());
   if (count == 0) {
     KALO_LOG_INFO("setZones parameter zoneCount: {}", count);
@@ -65,9 +76,11 @@ void ILocalSpatialAudioEngineWrapper::RegisterCustomApis() {
   RegisterApi("LocalSpatialAudioEngine_release", [](Json&, Json&) { return KALO_OK; });
   Bind("LocalSpatialAudioEngine_initialize_cf94fbf", &ILocalSpatialAudioEngine::initialize,
        Fixed(SpatialEngineSetup{rtc_engine_}));
-  Handle("LocalSpatialAudioEngine_updateSelfPositionEx_502183a", UpdateSelfPositionEx);
-  Handle("LocalSpatialAudioEngine_updateSelfPosition_9c9930f", UpdateSelfPosition);
-  Handle("LocalSpatialAudioEngine_setZones_414a27e", SetZones);
+  Handle("LocalSpatialAudioEngine_updateSelfPositionEx_502183a", UpdateSelfPositionEx, kPosition,
+         kForward, kRight, kUp, kConnection);
+  Handle("LocalSpatialAudioEngine_updateSelfPosition_9c9930f", UpdateSelfPosition, kPosition,
+         kForward, kRight, kUp);
+  Handle("LocalSpatialAudioEngine_setZones_414a27e", SetZones, kZoneCount, kZones);
 }
 
 }  // namespace tavin::kalo::rtc

@@ -22,18 +22,31 @@ inline void ResetRemoteFirstFrames(const std::weak_ptr<KaloRtcRenderingImpl>& li
   if (const auto rendering = link.lock()) rendering->ResetRemoteFirstFrameFlags();
 }
 
-// As many ids of "uidList" as `count_key` says. With a count of 0 the list is not needed.
-inline std::vector<uid_t> ReadUidList(Json& params, const char* count_key) {
+// As many ids of "uidList" as the key `count_key` says. With a count of 0 the list is not needed.
+struct UidList {
+  static constexpr const char* kList = "uidList";
+
+  std::vector<uid_t> Read(Json& params) const;
+  void Describe(reference::Keys& keys) const {
+    keys.push_back(reference::Taken<uid_t[]>(kList));
+    keys.back().kind += ", counted by `" + std::string(count_key) + "`";
+    keys.push_back(reference::Taken<int>(count_key));
+  }
+
+  const char* count_key;
+};
+
+inline std::vector<uid_t> UidList::Read(Json& params) const {
   const int count = ReadMember<int>(params, count_key);
   std::vector<uid_t> uids;
   uids.reserve(1);  // An empty list is still an array, not a null pointer.
   if (count == 0) return uids;
-  auto& list = RequiredMember(params, "uidList").get_ref<Json::array_t&>();
+  auto& list = RequiredMember(params, kList).get_ref<Json::array_t&>();
   if (count < 0 || std::cmp_greater(count, list.size())) {
     throw std::out_of_range(
-        fmt::format("{} is {} but uidList holds {}", count_key, count, list.size()));
+        fmt::format("{} is {} but {} holds {}", count_key, count, kList, list.size()));
   }
-  for (Json& uid : Elements(list.data(), count)) uids.push_back(Read<uid_t>(uid));
+  for (Json& uid : Elements(list.data(), count)) uids.push_back(kalo::Read<uid_t>(uid));
   return uids;
 }
 
