@@ -186,13 +186,16 @@ std::string BufferText(kalo::rtc::BufferParamWriter writer) {
                                 reinterpret_cast<void*>(5), reinterpret_cast<void*>(6)};
   Json params = Json::object();
   writer(params, std::span<void* const>(marks));
-  std::string text;
+  std::map<int, std::string> filled;
   const Json members = params.flatten();
   for (const auto& [path, mark] : members.items()) {
     std::string key = path.substr(1);
     std::replace(key.begin(), key.end(), '/', '.');
-    text += (text.empty() ? "" : "; ") + ("`[" + std::to_string(mark.get<int>() - 1) + "]` `") +
-            key + "`";
+    filled[mark.get<int>() - 1] = key;
+  }
+  std::string text;
+  for (const auto& [index, key] : filled) {
+    text += (text.empty() ? "" : "; ") + ("`[" + std::to_string(index) + "]` `") + key + "`";
   }
   return text;
 }
@@ -231,7 +234,8 @@ What a key takes, in the host guide's table of types:
 | `object` | an object keyed by the structure's field names; an absent field keeps its default |
 | `array of` | an array, with its count key beside it where one is named |
 
-A key with a default may be left out. "Output" lists what comes back beside "result"; "raw
+A key with a default may be left out; a text whose default is null reaches the SDK as no text
+at all. "Output" lists what comes back beside "result"; "raw
 buffers" says which member each of the record's `buffers` fills, by its index. A name answered
 "by hand" is served by code of its own, whose keys are stated beside it. "Refused" names answer
 -4 at once, "unsupported" ones -4 once the SDK object exists. Every player name also takes

@@ -5,9 +5,9 @@ namespace {
 
 using Enumerate = IAudioDeviceCollection* (IAudioDeviceManager::*)();
 
-constexpr Gives<const char*> kName{"deviceName"};
-constexpr Gives<const char*> kTypeName{"deviceTypeName"};
-constexpr Gives<const char*> kId{"deviceId"};
+constexpr Gives<char[kDeviceTextSize]> kName{"deviceName"};
+constexpr Gives<char[kDeviceTextSize]> kTypeName{"deviceTypeName"};
+constexpr Gives<char[kDeviceTextSize]> kId{"deviceId"};
 
 struct Device {
   static std::string ReferenceKind() { return reference::ObjectOf(kName, kTypeName, kId); }

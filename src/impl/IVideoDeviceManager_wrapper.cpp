@@ -3,8 +3,8 @@
 namespace tavin::kalo::rtc {
 namespace {
 
-constexpr Gives<const char*> kName{"deviceName"};
-constexpr Gives<const char*> kId{"deviceId"};
+constexpr Gives<char[kDeviceTextSize]> kName{"deviceName"};
+constexpr Gives<char[kDeviceTextSize]> kId{"deviceId"};
 
 struct Device {
   static std::string ReferenceKind() { return reference::ObjectOf(kName, kId); }
