@@ -237,6 +237,30 @@ TEST_F(FirstFrameTest, DestructionWaitsForAHandlerThatStillUsesTheRendering) {
   listener_.TakeOne();
 }
 
+// As the README promises of the stand-in: in a channel with video, the camera and user 42 show.
+TEST_F(FirstFrameTest, ALivelySdkShowsTheCameraAndItsRemoteUserInAChannelWithVideo) {
+  standin::SetLively(true);
+  // One delegate for each stream, since each stream has a thread of its own.
+  Delegate remote_delegate;
+  rendering_->AddVideoFrameObserverDelegate(camera_, &delegate_);
+  rendering_->AddVideoFrameObserverDelegate(KeyOf(kRemote, 42, "lobby"), &remote_delegate);
+  Call("MediaEngine_registerVideoFrameObserver_2cc0ef1", "", {listener_.handle()});
+  Call(kJoin, R"({"channelId":"lobby","uid":7})");
+  listener_.WaitFor("onUserJoined");
+  Call("RtcEngine_enableVideo");
+  EXPECT_EQ(listener_.WaitFor("onFirstLocalVideoFrame").json()["width"], 320);
+  const Json remote = listener_.WaitFor("onFirstRemoteVideoFrame").json();
+  EXPECT_EQ(remote["remoteUid"], 42);
+  EXPECT_EQ(remote["connection"]["channelId"], "lobby");
+  EXPECT_EQ(remote["height"], 180);
+  EXPECT_EQ(listener_.WaitFor("onCaptureVideoFrame").json()["sourceType"], 0);
+  const Json rendered = listener_.WaitFor("onRenderVideoFrame").json();
+  EXPECT_EQ(rendered["channelId"], "lobby");
+  EXPECT_EQ(rendered["remoteUid"], 42);
+  Call("RtcEngine_leaveChannel");
+  listener_.WaitFor("onLeaveChannel");
+}
+
 TEST_F(FirstFrameTest, AnEngineCanGoWhileItsPreviewRuns) {
   standin::SetLively(true);
   rendering_->AddVideoFrameObserverDelegate(camera_, &delegate_);

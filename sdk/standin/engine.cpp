@@ -91,10 +91,16 @@ class Engine final : public PlainEngine {
   int leaveChannel_2() override { return Leave(NOTE()); }
   int leaveChannel_1(const ChannelExitSettings& options) override { return Leave(NOTE(options)); }
 
-  int startPreview_2() override { return StartPreview(NOTE()); }
-  int startPreview_1(VideoSourceType sourceType) override { return StartPreview(NOTE(sourceType)); }
-  int stopPreview_2() override { return StopPreview(NOTE()); }
-  int stopPreview_1(VideoSourceType sourceType) override { return StopPreview(NOTE(sourceType)); }
+  int enableVideo() override { return EnableVideo(NOTE(), true); }
+  int disableVideo() override { return EnableVideo(NOTE(), false); }
+  int startPreview_2() override { return Preview(NOTE(), true); }
+  int startPreview_1(VideoSourceType sourceType) override {
+    return Preview(NOTE(sourceType), true);
+  }
+  int stopPreview_2() override { return Preview(NOTE(), false); }
+  int stopPreview_1(VideoSourceType sourceType) override {
+    return Preview(NOTE(sourceType), false);
+  }
 
   int queryCodecCapability(CodecSupportEntry* codecInfo, int& size) override {
     return NOTE(size).Fill(Elements(codecInfo, size), size);
@@ -167,6 +173,7 @@ class Engine final : public PlainEngine {
         handler.onJoinChannelSuccess(Connection(), 0);
         handler.onUserJoined(Connection(), kRemoteUser, 0);
       });
+      media_.EnterChannel(channel_, kRemoteUser);
     });
     return reply;
   }
@@ -174,19 +181,20 @@ class Engine final : public PlainEngine {
   int Leave(const Reply& reply) {
     if (!reply.accepted()) return reply;
     worker_.Post([this] {
+      media_.EnterChannel("", 0);
       Notify<IRtcEngineEventHandlerEx>(
           [this](auto& handler) { handler.onLeaveChannel(Connection(), {}); });
     });
     return reply;
   }
 
-  int StartPreview(const Reply& reply) {
-    if (reply.accepted()) media_.StartPreview();
+  int Preview(const Reply& reply, bool on) {
+    if (reply.accepted()) media_.Preview(on);
     return reply;
   }
 
-  int StopPreview(const Reply& reply) {
-    if (reply.accepted()) media_.StopPreview();
+  int EnableVideo(const Reply& reply, bool on) {
+    if (reply.accepted()) media_.EnableVideo(on);
     return reply;
   }
 

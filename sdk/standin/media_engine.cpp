@@ -48,14 +48,53 @@ class ColourBars {
 
 }  // namespace
 
-void MediaEngine::StartPreview() {
-  camera_.Post([this, preview = ++preview_] {
+void MediaEngine::Preview(bool on) {
+  const std::lock_guard lock(mutex_);
+  preview_ = on;
+  Update();
+}
+
+void MediaEngine::EnableVideo(bool on) {
+  const std::lock_guard lock(mutex_);
+  video_ = on;
+  Update();
+}
+
+void MediaEngine::EnterChannel(std::string channel, uid_t remote_user) {
+  const std::lock_guard lock(mutex_);
+  // The remote user's frames name the channel that they came from.
+  Show(remote_, false, nullptr);
+  channel_ = std::move(channel);
+  remote_user_ = remote_user;
+  Update();
+}
+
+void MediaEngine::Update() {
+  const bool in_channel = video_ && !channel_.empty();
+  Show(camera_, preview_ || in_channel, [](Observer& observer, RawVideoFrame& frame) {
+    observer.onCaptureVideoFrame(VideoSourceType::kCamera, frame);
+  });
+  Show(remote_, in_channel,
+       [channel = channel_, uid = remote_user_](Observer& observer, RawVideoFrame& frame) {
+         observer.onRenderVideoFrame(channel.c_str(), uid, frame);
+       });
+}
+
+void MediaEngine::Show(Stream& stream, bool on,
+                       std::function<void(Observer&, RawVideoFrame&)> deliver) {
+  if (stream.shown == on) return;
+  stream.shown = on;
+  const int run = ++stream.run;
+  if (!on) return;
+  stream.worker.Post([this, &stream, run, deliver = std::move(deliver)] {
     ColourBars picture;
-    for (int64_t time_ms = 0; preview == preview_; time_ms += kFrameInterval.count()) {
-      renderers_.Notify<media::IVideoFrameObserver>([&](auto& renderer) {
+    for (int64_t time_ms = 0; run == stream.run; time_ms += kFrameInterval.count()) {
+      const auto each = [&](Observer& observer) {
         RawVideoFrame frame = picture.Frame(time_ms);
-        renderer.onCaptureVideoFrame(VideoSourceType::kCamera, frame);
-      });
+        deliver(observer, frame);
+      };
+      Notify<Observer>(each);
+      renderers_.Notify<Observer>(each);
       std::this_thread::sleep_for(kFrameInterval);
     }
   });

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
+#include <mutex>
+#include <string>
 
 #include "object.h"
 #include "tavin/media_engine.h"
@@ -13,11 +16,14 @@ namespace tavin::standin {
 class MediaEngine final : public Queried<media::IMediaEngine> {
  public:
   MediaEngine() : Queried("media") {}
-  ~MediaEngine() override { StopPreview(); }
 
-  // While lively, delivers colour bars as the camera's picture to the renderers.
-  void StartPreview();
-  void StopPreview() { ++preview_; }
+  // While lively, colour bars go to the video-frame observer and the renderers: as the camera's
+  // picture during a preview, and with video enabled in a channel, as the camera's and as that of
+  // the channel's remote user.
+  void Preview(bool on);
+  void EnableVideo(bool on);
+  // An empty channel is one that was left.
+  void EnterChannel(std::string channel, uid_t remote_user);
 
   int registerAudioFrameObserver(media::IAudioFrameObserver* observer) override {
     return Replace(NOTE(observer != nullptr), observer);
@@ -79,10 +85,29 @@ class MediaEngine final : public Queried<media::IMediaEngine> {
     using Object::Object;
   };
 
+  using Observer = media::IVideoFrameObserver;
+  // One picture, delivered from a thread of its own.
+  struct Stream {
+    ~Stream() { ++run; }
+
+    bool shown = false;
+    // A stream runs for as long as this keeps the value that its start gave it.
+    std::atomic<int> run = 0;
+    Worker worker;
+  };
+
+  // Starts or stops `stream`, which hands each frame to `deliver` with each receiver.
+  void Show(Stream& stream, bool on, std::function<void(Observer&, RawVideoFrame&)> deliver);
+  void Update();
+
   Renderers renderers_{"renderers"};
-  // A preview runs for as long as this keeps the value that its start gave it.
-  std::atomic<int> preview_ = 0;
-  Worker camera_;
+  std::mutex mutex_;
+  bool preview_ = false;
+  bool video_ = false;
+  std::string channel_;
+  uid_t remote_user_ = 0;
+  Stream camera_;
+  Stream remote_;
 };
 
 }  // namespace tavin::standin

@@ -72,8 +72,6 @@ class PlainEngine : public rtc::IRtcEngineEx, public Object {
     return NOTE(options, sourceType).Fill(options);
   }
   int setAINSMode(bool enabled, NoiseSuppressionMode mode) override { return NOTE(enabled, mode); }
-  int enableVideo() override { return NOTE(); }
-  int disableVideo() override { return NOTE(); }
   int enableLocalVideo(bool enabled) override { return NOTE(enabled); }
   int muteLocalVideoStream(bool mute) override { return NOTE(mute); }
   int setVideoEncoderConfiguration(const EncoderSettings& config) override { return NOTE(config); }
