@@ -72,7 +72,10 @@ std::vector<Structure> DescribeStructures() {
 
 struct Event {
   Keys keys;
+  bool heard = false;
   std::uint32_t buffers = 0;
+  // When two firings gave different numbers of buffers.
+  bool buffers_vary = false;
   bool reply = false;
 };
 
@@ -98,6 +101,8 @@ class Collected final : public kalo::reference::Collector, public kalo::KaloEven
   // Keys that an observer adds to all of its events have no argument to describe them.
   void HandleEvent(EventRecord* record) override {
     auto& event = events[record->name];
+    event.buffers_vary |= event.heard && event.buffers != record->num_buffers;
+    event.heard = true;
     event.buffers = record->num_buffers;
     event.reply = record->result != nullptr;
     if (record->json_length == 0) return;
@@ -291,7 +296,8 @@ void WriteEvents(std::ostream& out, const std::map<std::string, Event>& events,
     for (const auto& name : names) {
       const Event& event = events.at(name);
       out << "| `" << name << "` | " << KeyList(event.keys, false, structures) << " | "
-          << event.buffers << " | " << (event.reply ? "yes" : "no") << " |\n";
+          << (event.buffers_vary ? "one for each entry" : std::to_string(event.buffers)) << " | "
+          << (event.reply ? "yes" : "no") << " |\n";
     }
   }
 }

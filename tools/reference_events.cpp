@@ -332,7 +332,9 @@ void FireEveryEvent(KaloEventHandler& listener) {
       listener,
       [](auto& o) {
         o.onLocalAudioSpectrum(Blank<const SpectrumData&>());
+        // Twice, since it has one buffer for each user.
         o.onRemoteAudioSpectrum(Blank<const UserSpectrumInfo*>(), Blank<uint32_t>());
+        o.onRemoteAudioSpectrum(Blank<const UserSpectrumInfo*>(), 1);
       },
       0);
   Fire<IMetadataObserverWrapper>(listener, [](auto& o) {
