@@ -126,14 +126,19 @@ class Collector {
 
 inline Collector* active = nullptr;
 
-// Hands the row that `describe(Keys&)` fills to the active collector, if there is one.
+// Kept apart from the code that it describes, which it would otherwise spread out.
 template <class Describe>
-void NoteApi(const char* name, Way way, const Describe& describe) {
-  if (!active) [[likely]]
-    return;
+[[gnu::cold, gnu::noinline]] void DescribeApi(const char* name, Way way, const Describe& describe) {
   Row row{name, way, {}};
   describe(row.keys);
   active->Api(std::move(row));
+}
+
+// Hands the row that `describe(Keys&)` fills to the active collector, if there is one.
+template <class Describe>
+void NoteApi(const char* name, Way way, const Describe& describe) {
+  if (active) [[unlikely]]
+    DescribeApi(name, way, describe);
 }
 
 }  // namespace tavin::kalo::reference
