@@ -38,17 +38,16 @@ struct DescribePass {
 
   template <class T>
   void Field(const char* key, const T&) const {
-    keys.push_back(kalo::reference::Given<T>(key));
+    kalo::reference::Given<T>(keys, key);
   }
   template <class T>
   void Array(const char* key, const T&, const char* count) const {
-    Key entry = kalo::reference::Given<std::remove_pointer_t<T>[]>(key);
-    entry.kind += ", counted by `" + std::string(count) + "`";
-    keys.push_back(entry);
+    kalo::reference::Given<std::remove_pointer_t<T>[]>(keys, key);
+    keys.back().kind += ", counted by `" + std::string(count) + "`";
   }
   template <class T>
   void Pointee(const char* key, T* const&) const {
-    keys.push_back(kalo::reference::Given<T>(key));
+    kalo::reference::Given<T>(keys, key);
   }
 };
 

@@ -41,7 +41,7 @@ struct Required : Key {
   void Load(Json& params, auto& local) const { Read(RequiredMember(params, key), local); }
   template <class Param>
   void Describe(reference::Keys& keys) const {
-    keys.push_back(reference::Taken<Local<Param>>(key));
+    reference::Taken<Local<Param>>(keys, key);
   }
 
   const char* key;
@@ -98,7 +98,7 @@ struct Default : binding::Key {
   }
   template <class Param>
   void Describe(reference::Keys& keys) const {
-    keys.push_back(reference::TakenOr<Local<Param>>(key, fallback));
+    reference::TakenOr<Local<Param>>(keys, key, fallback);
   }
 
   const char* key;
@@ -113,7 +113,7 @@ struct Out : binding::Key {
   void Store(Json& output, const auto& local) const { output[key] = Write(local); }
   template <class Param>
   void Describe(reference::Keys& keys) const {
-    keys.push_back(reference::Given<Local<Param>>(key));
+    reference::Given<Local<Param>>(keys, key);
   }
 
   const char* key;
@@ -127,7 +127,7 @@ struct OutText : Out {
   using Local = char[kSize];
   template <class Param>
   void Describe(reference::Keys& keys) const {
-    keys.push_back(reference::Given<Local<Param>>(key));
+    reference::Given<Local<Param>>(keys, key);
   }
 };
 
@@ -184,11 +184,13 @@ class SdkWrapper : public KaloWrapper {
   template <class Result = int, class Handler>
   void Handle(RowName name, Handler handler, const auto&... keys) {
     reference::NoteApi(name.text, reference::Way::kByHand, [&](reference::Keys& described) {
-      (keys.Describe(described), ...);
-      if (std::none_of(described.begin(), described.end(),
+      reference::Keys stated;
+      (keys.Describe(stated), ...);
+      if (std::none_of(stated.begin(), stated.end(),
                        [](const reference::Key& key) { return key.key == "result"; })) {
-        described.insert(described.begin(), reference::Given<Result>("result"));
+        reference::Given<Result>(described, "result");
       }
+      described.insert(described.end(), stated.begin(), stated.end());
     });
     Serve<Result>(name, handler);
   }
@@ -218,7 +220,7 @@ class SdkWrapper : public KaloWrapper {
                 Keys... keys) {
     static_assert(sizeof...(Keys) == sizeof...(Params), "a row needs one key for each parameter");
     reference::NoteApi(name.text, reference::Way::kBound, [&](reference::Keys& described) {
-      described.push_back(reference::Given<R>("result"));
+      reference::Given<R>(described, "result");
       (keys.template Describe<Params>(described), ...);
     });
     Serve<R>(name, [=, this](Sdk& sdk, Json& params, Json& output) {

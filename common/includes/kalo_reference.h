@@ -72,15 +72,17 @@ struct Key {
 };
 using Keys = std::vector<Key>;
 
+// Each of these adds a key to `keys`. They stay out of line, since every row calls them.
+
 // A key that the params must have.
 template <class T>
-Key Taken(const char* key) {
-  return {key, Kind<T>(), true, false, {}};
+[[gnu::cold, gnu::noinline]] void Taken(Keys& keys, const char* key) {
+  keys.push_back({key, Kind<T>(), true, false, {}});
 }
 
 // A key that may be left out, for `fallback`.
 template <class T, class Fallback>
-Key TakenOr(const char* key, const Fallback& fallback) {
+[[gnu::cold, gnu::noinline]] void TakenOr(Keys& keys, const char* key, const Fallback& fallback) {
   const T value = static_cast<T>(fallback);
   std::string text = "null";
   if constexpr (std::is_pointer_v<T>) {
@@ -88,13 +90,13 @@ Key TakenOr(const char* key, const Fallback& fallback) {
   } else {
     text = Write(value).dump();
   }
-  return {key, Kind<T>(), true, false, "default " + text};
+  keys.push_back({key, Kind<T>(), true, false, "default " + text});
 }
 
 // A key of the output.
 template <class T>
-Key Given(const char* key) {
-  return {key, Kind<T>(), false, true, {}};
+[[gnu::cold, gnu::noinline]] void Given(Keys& keys, const char* key) {
+  keys.push_back({key, Kind<T>(), false, true, {}});
 }
 
 // "object (`a` kind, `b` kind)", for JSON that no field list describes.
@@ -126,19 +128,24 @@ class Collector {
 
 inline Collector* active = nullptr;
 
-// Kept apart from the code that it describes, which it would otherwise spread out.
-template <class Describe>
-[[gnu::cold, gnu::noinline]] void DescribeApi(const char* name, Way way, const Describe& describe) {
+// One function for all rows, kept apart from the code that it describes.
+[[gnu::cold, gnu::noinline]] inline void DescribeApi(const char* name, Way way,
+                                                     void (*describe)(const void*, Keys&),
+                                                     const void* describer) {
   Row row{name, way, {}};
-  describe(row.keys);
+  describe(describer, row.keys);
   active->Api(std::move(row));
 }
 
 // Hands the row that `describe(Keys&)` fills to the active collector, if there is one.
 template <class Describe>
 void NoteApi(const char* name, Way way, const Describe& describe) {
-  if (active) [[unlikely]]
-    DescribeApi(name, way, describe);
+  if (!active) [[likely]]
+    return;
+  const auto call = [](const void* describer, Keys& keys) {
+    (*static_cast<const Describe*>(describer))(keys);
+  };
+  DescribeApi(name, way, call, &describe);
 }
 
 }  // namespace tavin::kalo::reference
@@ -151,7 +158,7 @@ namespace tavin::kalo {
 template <class T>
 struct Takes {
   auto Read(Json& params) const { return ReadMember<T>(params, key); }
-  void Describe(reference::Keys& keys) const { keys.push_back(reference::Taken<T>(key)); }
+  void Describe(reference::Keys& keys) const { reference::Taken<T>(keys, key); }
   const char* key;
 };
 
@@ -159,9 +166,7 @@ struct Takes {
 template <class T>
 struct TakesOr {
   T Read(Json& params) const { return ReadMember<T>(params, key, fallback); }
-  void Describe(reference::Keys& keys) const {
-    keys.push_back(reference::TakenOr<T>(key, fallback));
-  }
+  void Describe(reference::Keys& keys) const { reference::TakenOr<T>(keys, key, fallback); }
   const char* key;
   T fallback;
 };
@@ -181,7 +186,7 @@ struct TakesIf {
 template <class T>
 struct Gives {
   void Write(Json& output, const T& value) const { output[key] = kalo::Write(value); }
-  void Describe(reference::Keys& keys) const { keys.push_back(reference::Given<T>(key)); }
+  void Describe(reference::Keys& keys) const { reference::Given<T>(keys, key); }
   const char* key;
 };
 

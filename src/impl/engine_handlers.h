@@ -28,9 +28,9 @@ struct UidList {
 
   std::vector<uid_t> Read(Json& params) const;
   void Describe(reference::Keys& keys) const {
-    keys.push_back(reference::Taken<uid_t[]>(kList));
+    reference::Taken<uid_t[]>(keys, kList);
     keys.back().kind += ", counted by `" + std::string(count_key) + "`";
-    keys.push_back(reference::Taken<int>(count_key));
+    reference::Taken<int>(keys, count_key);
   }
 
   const char* count_key;
