@@ -137,15 +137,20 @@ inline Collector* active = nullptr;
   active->Api(std::move(row));
 }
 
-// Hands the row that `describe(Keys&)` fills to the active collector, if there is one.
+// Hands the row that `describe(Keys&)` fills to the active collector, if there is one. Only the
+// programs that collect are built with KALO_DESCRIBE_ROWS: in the DLL the descriptions of some
+// 550 rows would be dead code among the handlers, which it measurably slowed.
 template <class Describe>
-void NoteApi(const char* name, Way way, const Describe& describe) {
+void NoteApi([[maybe_unused]] const char* name, [[maybe_unused]] Way way,
+             [[maybe_unused]] const Describe& describe) {
+#ifdef KALO_DESCRIBE_ROWS
   if (!active) [[likely]]
     return;
   const auto call = [](const void* describer, Keys& keys) {
     (*static_cast<const Describe*>(describer))(keys);
   };
   DescribeApi(name, way, call, &describe);
+#endif
 }
 
 }  // namespace tavin::kalo::reference
