@@ -5,6 +5,7 @@
 // The types come from the method, so a row with a key too many or too few does not compile.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <span>
@@ -41,6 +42,10 @@ struct Key {
 struct Required : Key {
   Required(const char* key) : key(key) {}
   void Load(Json& params, auto& local) const { ReadRequired(params, key, local); }
+  template <class Param>
+  void Describe(reference::Keys& keys) const {
+    reference::Taken<Local<Param>>(keys, key);
+  }
 
   const char* key;
 };
@@ -94,6 +99,10 @@ struct Default : binding::Key {
   void Load(Json& params, Local& local) const {
     local = ReadMember(params, key, static_cast<Local>(fallback));
   }
+  template <class Param>
+  void Describe(reference::Keys& keys) const {
+    reference::TakenOr<Local<Param>>(keys, key, fallback);
+  }
 
   const char* key;
   T fallback;
@@ -105,6 +114,10 @@ struct Out : binding::Key {
   template <class Param>
   using Local = binding::Target<Param>;
   void Store(Json& output, const auto& local) const { output[key] = Write(local); }
+  template <class Param>
+  void Describe(reference::Keys& keys) const {
+    reference::Given<Local<Param>>(keys, key);
+  }
 
   const char* key;
 };
@@ -115,6 +128,10 @@ struct OutText : Out {
   using Out::Out;
   template <class>
   using Local = char[kSize];
+  template <class Param>
+  void Describe(reference::Keys& keys) const {
+    reference::Given<Local<Param>>(keys, key);
+  }
 };
 
 // An argument that is read through the key `in` and reported under the same name.
@@ -122,6 +139,11 @@ template <class In>
 struct InOut : binding::AsKey<In> {
   explicit InOut(In in) : binding::AsKey<In>(in) {}
   void Store(Json& output, const auto& local) const { output[this->key] = Write(local); }
+  template <class Param>
+  void Describe(reference::Keys& keys) const {
+    binding::AsKey<In>::template Describe<Param>(keys);
+    keys.back().out = true;
+  }
 };
 
 // An argument that is always `value`.
@@ -129,6 +151,8 @@ template <class T>
 struct Fixed : binding::Key {
   explicit Fixed(T value) : value(value) {}
   void Load(Json&, auto& local) const { local = value; }
+  template <class>
+  void Describe(reference::Keys&) const {}
 
   T value;
 };
@@ -161,6 +185,12 @@ struct Array : binding::Key {
     }
     ForEachElement(key, list.first(size),
                    [&](Json& element, std::size_t) { items.push_back(Read<T>(element)); });
+  }
+  // The count describes itself, as the Required that Bind makes of it.
+  template <class Param>
+  void Describe(reference::Keys& keys) const {
+    reference::Taken<binding::Target<Param>[]>(keys, key);
+    keys.back().kind += ", counted by `" + std::string(count) + "`";
   }
 
   const char* key;
@@ -207,11 +237,33 @@ class SdkWrapper : public KaloWrapper {
     }
   }
 
-  // A handler `int(Sdk&, Json& params, Json& output)` that does its own reading and writing.
+  // A handler `int(Sdk&, Json& params, Json& output)` that does its own reading and writing, with
+  // the Takes, TakesOr and Gives of its keys; "result" is a `Result` unless they say otherwise.
   // Without the object, "result" is an empty `Result`, or for a number the reason.
   template <class Result = int, class Handler>
-  void Handle(RowName name, Handler handler) {
-    RegisterApi(name, [this, handler](Json& params, Json& output) -> int {
+  void Handle(RowName name, Handler handler, const auto&... keys) {
+    reference::NoteApi(name.text, reference::Way::kByHand, [&](reference::Keys& described) {
+      reference::Keys stated;
+      (keys.Describe(stated), ...);
+      if (std::none_of(stated.begin(), stated.end(),
+                       [](const reference::Key& key) { return key.key == "result"; })) {
+        reference::Given<Result>(described, "result");
+      }
+      described.insert(described.end(), stated.begin(), stated.end());
+    });
+    Serve<Result>(name, handler);
+  }
+
+  // An operation of the SDK that this platform lacks. Unlike Refuse, it asks for the object first.
+  void Unsupported(RowName name) {
+    reference::NoteApi(name.text, reference::Way::kUnsupported, [](reference::Keys&) {});
+    Serve(name, [](Sdk&, Json&, Json&) { return KALO_ERROR_NOT_SUPPORTED; });
+  }
+
+ private:
+  template <class Result = int, class Handler>
+  void Serve(RowName name, Handler handler) {
+    AddRow(name, [this, handler](Json& params, Json& output) -> int {
       int result_code = 0;
       int return_code = KALO_OK;
       if (Sdk* sdk = GetSdkObject(&result_code, &return_code)) return handler(*sdk, params, output);
@@ -222,17 +274,15 @@ class SdkWrapper : public KaloWrapper {
     });
   }
 
-  // An operation of the SDK that this platform lacks. Unlike Refuse, it asks for the object first.
-  void Unsupported(RowName name) {
-    Handle(name, [](Sdk&, Json&, Json&) { return KALO_ERROR_NOT_SUPPORTED; });
-  }
-
- private:
   template <class R, class... Params, class Method, class... Keys>
   void BindKeys(RowName name, binding::Signature<R, Params...> signature, Method method,
                 Keys... keys) {
     static_assert(sizeof...(Keys) == sizeof...(Params), "a row needs one key for each parameter");
-    Handle<R>(name, [=, this](Sdk& sdk, Json& params, Json& output) {
+    reference::NoteApi(name.text, reference::Way::kBound, [&](reference::Keys& described) {
+      reference::Given<R>(described, "result");
+      (keys.template Describe<Params>(described), ...);
+    });
+    Serve<R>(name, [=, this](Sdk& sdk, Json& params, Json& output) {
       binding::Invoke(signature, method, sdk, params, output, keys...);
       return KALO_OK;
     });

@@ -49,15 +49,18 @@ class KaloManager : public KaloWrapper {
   // `applies`, an object for which that is false counts as unknown.
   void RegisterDestroy(RowName name, int (Wrapper::*destroy)(),
                        bool (Wrapper::*applies)() const = nullptr) {
-    RegisterApi(name, [this, destroy, applies](Json& params, Json& output) {
-      const auto found = Find(params);
-      if (found == wrappers_.end() || (applies && !(*found->second.*applies)())) {
-        return Answer(output, kNoSuchObject);
-      }
-      const int code = (*found->second.*destroy)();
-      wrappers_.erase(found);
-      return Answer(output, code);
-    });
+    RegisterApi(
+        name,
+        [this, destroy, applies](Json& params, Json& output) {
+          const auto found = Find(params);
+          if (found == wrappers_.end() || (applies && !(*found->second.*applies)())) {
+            return Answer(output, kNoSuchObject);
+          }
+          const int code = (*found->second.*destroy)();
+          wrappers_.erase(found);
+          return Answer(output, code);
+        },
+        Takes<Key>{key_name_.text}, Gives<int>{"result"});
   }
 
   void DestroyAll() { wrappers_.clear(); }

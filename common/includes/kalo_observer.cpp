@@ -74,10 +74,22 @@ bool KaloObserverBase::EmitForReply(RowName name, std::optional<EventArgs> args,
   return Guarded(ask, name.where);
 }
 
+namespace {
+
+[[gnu::cold, gnu::noinline]] void DescribeEvent(const char* name, EventArgs args) {
+  reference::Keys keys;
+  for (const EventArg& arg : args) keys.push_back({arg.key, arg.kind(), false, true, {}});
+  reference::active->Event(name, std::move(keys));
+}
+
+}  // namespace
+
 std::string KaloObserverBase::Serialize(const char* name, EventArgs args) {
   Json data = Json::object();
   for (const EventArg& arg : args) data.emplace(arg.key, arg.write(arg.value));
   PreEmit(data);
+  if (reference::active) [[unlikely]]
+    DescribeEvent(name, args);
   try {
     return data.dump();
   } catch (const Json::type_error&) {

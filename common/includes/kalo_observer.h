@@ -17,15 +17,15 @@
 #include "kalo/kalo_handles.h"
 #include "kalo_common.h"
 #include "kalo_macro.h"
+#include "kalo_reference.h"
 
 namespace tavin::kalo {
 
 namespace rtc {
 
 // The handler that a register or unregister call names.
-inline KaloEventHandler* EventParam(Json& params) {
-  return ReadMember<KaloEventHandler*>(params, "event");
-}
+inline constexpr Takes<KaloEventHandler*> kEventKey{"event"};
+inline KaloEventHandler* EventParam(Json& params) { return kEventKey.Read(params); }
 
 // One member of an event's data. It refers to its value, which is converted only inside the
 // emission's guard, so it must not outlive the expression that makes it.
@@ -34,11 +34,13 @@ struct EventArg {
   EventArg(const char* key, const T& value)
       : key(key),
         value(&value),
-        write([](const void* value) { return Write(*static_cast<const T*>(value)); }) {}
+        write([](const void* value) { return Write(*static_cast<const T*>(value)); }),
+        kind(&reference::Kind<T>) {}
 
   const char* key;
   const void* value;
   Json (*write)(const void* value);
+  std::string (*kind)();
 };
 using EventArgs = std::initializer_list<EventArg>;
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "kalo_common.h"
+#include "kalo_reference.h"
 
 namespace tavin::kalo {
 
@@ -40,15 +41,21 @@ class KaloWrapper {
   }
 
  protected:
-  // A handler that needs no SDK object.
-  void RegisterApi(RowName name, ApiHandler handler) {
-    table_.RegisterApi(name, std::move(handler));
+  // A handler that needs no SDK object, with the Takes, TakesOr and Gives of its keys.
+  void RegisterApi(RowName name, ApiHandler handler, const auto&... keys) {
+    reference::NoteApi(name.text, reference::Way::kByHand,
+                       [&](reference::Keys& described) { (keys.Describe(described), ...); });
+    AddRow(name, std::move(handler));
   }
 
   // A name that answers KALO_ERROR_NOT_SUPPORTED whatever the SDK's state.
   void Refuse(RowName name) {
-    RegisterApi(name, [](Json&, Json&) { return KALO_ERROR_NOT_SUPPORTED; });
+    reference::NoteApi(name.text, reference::Way::kRefused, [](reference::Keys&) {});
+    AddRow(name, [](Json&, Json&) { return KALO_ERROR_NOT_SUPPORTED; });
   }
+
+  // A handler that has been described already.
+  void AddRow(RowName name, ApiHandler handler) { table_.RegisterApi(name, std::move(handler)); }
 
  private:
   ApiHandlerTable table_;

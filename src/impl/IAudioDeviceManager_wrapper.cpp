@@ -5,10 +5,19 @@ namespace {
 
 using Enumerate = IAudioDeviceCollection* (IAudioDeviceManager::*)();
 
+constexpr Gives<char[kDeviceTextSize]> kName{"deviceName"};
+constexpr Gives<char[kDeviceTextSize]> kTypeName{"deviceTypeName"};
+constexpr Gives<char[kDeviceTextSize]> kId{"deviceId"};
+
 struct Device {
+  static std::string ReferenceKind() { return reference::ObjectOf(kName, kTypeName, kId); }
+
   Json ToJson() const {
-    return {
-        {"deviceName", Write(name)}, {"deviceTypeName", Write(type_name)}, {"deviceId", Write(id)}};
+    Json json = Json::object();
+    kName.Write(json, name);
+    kTypeName.Write(json, type_name);
+    kId.Write(json, id);
+    return json;
   }
 
   char name[kDeviceTextSize] = {};
@@ -52,14 +61,15 @@ void IAudioDeviceManagerWrapper::RegisterCustomApis() {
   constexpr Enumerate kPlayback = &IAudioDeviceManager::enumeratePlaybackDevices;
   constexpr Enumerate kRecording = &IAudioDeviceManager::enumerateRecordingDevices;
 
+  constexpr Gives<Device[]> kDevices{"result"};
   Handle<Json::array_t>("AudioDeviceManager_enumeratePlaybackDevices",
-                        WithCollection(kPlayback, ListDevices));
+                        WithCollection(kPlayback, ListDevices), kDevices);
   Handle<Json::array_t>("AudioDeviceManager_enumerateRecordingDevices",
-                        WithCollection(kRecording, ListDevices));
+                        WithCollection(kRecording, ListDevices), kDevices);
   Handle("AudioDeviceManager_getPlaybackDefaultDevice",
-         WithCollection(kPlayback, DescribeDefaultDevice));
+         WithCollection(kPlayback, DescribeDefaultDevice), kName, kTypeName, kId);
   Handle("AudioDeviceManager_getRecordingDefaultDevice",
-         WithCollection(kRecording, DescribeDefaultDevice));
+         WithCollection(kRecording, DescribeDefaultDevice), kName, kTypeName, kId);
   Refuse("AudioDeviceManager_release");
 }
 

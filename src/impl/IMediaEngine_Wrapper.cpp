@@ -29,35 +29,49 @@ template <class Observer, class Interface>
 void IMediaEngineWrapper::BindObserver(RowName register_name, RowName unregister_name,
                                        Observer& observer,
                                        int (IMediaEngine::*hand_over)(Interface*),
-                                       std::function<void(Json&)> configure) {
-  Handle(register_name, [=, &observer](IMediaEngine& media, Json& params, Json& output) {
-    return Answer(output, observer.Register(
-                              EventParam(params), [&] { return (media.*hand_over)(&observer); },
-                              [&] { configure(params); }));
-  });
+                                       std::function<void(Json&)> configure, const auto&... keys) {
+  Handle(
+      register_name,
+      [=, &observer](IMediaEngine& media, Json& params, Json& output) {
+        return Answer(output, observer.Register(
+                                  EventParam(params), [&] { return (media.*hand_over)(&observer); },
+                                  [&] { configure(params); }));
+      },
+      kEventKey, keys...);
   // Unlike the engine's observers, these drop the handler whatever the SDK answers.
-  Handle(unregister_name, [=, &observer](IMediaEngine& media, Json& params, Json& output) {
-    return Answer(output, observer.Unregister([&] { return EventParam(params); },
-                                              TakeBack(&media, hand_over), OnRefusal::kDrop));
-  });
+  Handle(
+      unregister_name,
+      [=, &observer](IMediaEngine& media, Json& params, Json& output) {
+        return Answer(output, observer.Unregister([&] { return EventParam(params); },
+                                                  TakeBack(&media, hand_over), OnRefusal::kDrop));
+      },
+      kEventKey);
 }
 
+namespace {
+
+constexpr TakesIf<int> kPosition{"position", "unchanged"};
+constexpr TakesIf<PixelFormat> kFormatPreference{"formatPreference", "unchanged"};
+
+}  // namespace
+
 void IMediaEngineWrapper::RegisterCustomApis() {
-  BindObserver("MediaEngine_registerAudioFrameObserver_d873a64",
-               "MediaEngine_unregisterAudioFrameObserver", *audio_frame_observer_,
-               &IMediaEngine::registerAudioFrameObserver,
-               [&observer = *audio_frame_observer_](Json& params) {
-                 observer.SetFramePositionMask(
-                     ReadMember(params, "position", observer.GetFramePositionMask()));
-               });
-  BindObserver("MediaEngine_registerVideoFrameObserver_2cc0ef1",
-               "MediaEngine_unregisterVideoFrameObserver", *video_frame_observer_,
-               &IMediaEngine::registerVideoFrameObserver,
-               [&observer = *video_frame_observer_](Json& params) {
-                 observer.position = ReadMember(params, "position", observer.position.load());
-                 observer.formatPreference =
-                     ReadMember(params, "formatPreference", observer.formatPreference.load());
-               });
+  BindObserver(
+      "MediaEngine_registerAudioFrameObserver_d873a64", "MediaEngine_unregisterAudioFrameObserver",
+      *audio_frame_observer_, &IMediaEngine::registerAudioFrameObserver,
+      [&observer = *audio_frame_observer_](Json& params) {
+        observer.SetFramePositionMask(kPosition.Read(params, observer.GetFramePositionMask()));
+      },
+      kPosition);
+  BindObserver(
+      "MediaEngine_registerVideoFrameObserver_2cc0ef1", "MediaEngine_unregisterVideoFrameObserver",
+      *video_frame_observer_, &IMediaEngine::registerVideoFrameObserver,
+      [&observer = *video_frame_observer_](Json& params) {
+        observer.position = kPosition.Read(params, observer.position.load());
+        observer.formatPreference =
+            kFormatPreference.Read(params, observer.formatPreference.load());
+      },
+      kPosition, kFormatPreference);
   BindObserver("MediaEngine_registerVideoEncodedFrameObserver_d45d579",
                "MediaEngine_unregisterVideoEncodedFrameObserver", *video_encoded_frame_observer_,
                &IMediaEngine::registerVideoEncodedFrameObserver);

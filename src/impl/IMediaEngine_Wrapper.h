@@ -38,12 +38,13 @@ class IMediaEngineWrapper final : public tavin_media_IMediaEngineWrapperGen {
  private:
   void RegisterCustomApis();
 
-  // The two names of one observer. `configure` takes its settings from each register call.
+  // The two names of one observer. `configure` takes its settings from each register call, under
+  // the `keys` that it reads.
   template <class Observer, class Interface>
   void BindObserver(
       RowName register_name, RowName unregister_name, Observer& observer,
       int (IMediaEngine::*hand_over)(Interface*),
-      std::function<void(Json& params)> configure = [](Json&) {});
+      std::function<void(Json& params)> configure = [](Json&) {}, const auto&... keys);
 
   OwnedObserver<IAudioFrameObserverWrapper> audio_frame_observer_;
   OwnedObserver<IVideoFrameObserverWrapper> video_frame_observer_;

@@ -4,11 +4,13 @@ namespace tavin::kalo::rtc {
 
 IMediaPlayerManager::IMediaPlayerManager(IRtcEngine* engine)
     : KaloManager("playerId"), engine_(engine), center_(engine) {
-  RegisterApi("RtcEngine_createMediaPlayer",
-              [this](Json&, Json& output) { return CreateMediaPlayer(output); });
+  RegisterApi(
+      "RtcEngine_createMediaPlayer",
+      [this](Json&, Json& output) { return CreateMediaPlayer(output); }, Gives<int>{"result"});
   RegisterDestroy("RtcEngine_destroyMediaPlayer_328a49b", &IMediaPlayerWrapper::DestroyMediaPlayer);
-  RegisterApi("MusicContentCenter_createMusicPlayer",
-              [this](Json&, Json& output) { return CreateMusicPlayer(output); });
+  RegisterApi(
+      "MusicContentCenter_createMusicPlayer",
+      [this](Json&, Json& output) { return CreateMusicPlayer(output); }, Gives<int>{"result"});
   RegisterDestroy("MusicContentCenter_destroyMusicPlayer_876d086",
                   &IMediaPlayerWrapper::DestroyMusicPlayer, &IMediaPlayerWrapper::IsMusicPlayer);
 }

@@ -57,14 +57,17 @@ template <class Observer, class Interface, class... Extras>
 void IMediaPlayerWrapper::BindRegister(RowName name, Observer& observer,
                                        int (IMediaPlayer::*method)(Interface*, Extras...),
                                        auto... extra_keys) {
-  Handle(name, [=, &observer](IMediaPlayer& player, Json& params, Json& output) {
-    std::tuple<Extras...> extras;
-    const auto read = [&] { extras = {ReadMember<Extras>(params, extra_keys)...}; };
-    const auto attach = [&] {
-      return std::apply(std::bind_front(method, &player, &observer), extras);
-    };
-    return Answer(output, observer.Register(EventParam(params), attach, read));
-  });
+  Handle(
+      name,
+      [=, &observer](IMediaPlayer& player, Json& params, Json& output) {
+        std::tuple<Extras...> extras;
+        const auto read = [&] { extras = {Takes<Extras>{extra_keys}.Read(params)...}; };
+        const auto attach = [&] {
+          return std::apply(std::bind_front(method, &player, &observer), extras);
+        };
+        return Answer(output, observer.Register(EventParam(params), attach, read));
+      },
+      kEventKey, Takes<Extras>{extra_keys}...);
 }
 
 template <class Observer, class Interface>
@@ -78,10 +81,13 @@ void IMediaPlayerWrapper::BindUnregister(RowName name, Observer& observer,
 }
 
 void IMediaPlayerWrapper::BindUnOpen(RowName name, Provider& provider) {
-  RegisterApi(name, [&provider](Json& params, Json& output) {
-    provider.RemoveEventHandler(EventParam(params));
-    return Answer(output, 0);
-  });
+  RegisterApi(
+      name,
+      [&provider](Json& params, Json& output) {
+        provider.RemoveEventHandler(EventParam(params));
+        return Answer(output, 0);
+      },
+      kEventKey, Gives<int>{"result"});
 }
 
 // A plain player's virtual table ends before these methods.
@@ -113,14 +119,18 @@ void IMediaPlayerWrapper::RegisterSourceApis() {
       "startPos", "event");
   BindUnOpen("MediaPlayer_unOpenWithCustomSource", *custom_source_provider_);
 
-  Handle("MediaPlayer_openWithMediaSource_3c11499",
-         [this](IMediaPlayer& player, Json& params, Json& output) {
-           auto source = ReadMember<PlayerOpenSource>(params, "source");
-           if (FindMember(params, "event")) {
-             source.provider = HandOver(*media_source_provider_, EventParam(params));
-           }
-           return Answer(output, player.openWithMediaSource(source));
-         });
+  static constexpr Takes<PlayerOpenSource> kSource{"source"};
+  static constexpr TakesIf<KaloEventHandler*> kProvider{kEventKey.key, "the source's own provider"};
+  Handle(
+      "MediaPlayer_openWithMediaSource_3c11499",
+      [this](IMediaPlayer& player, Json& params, Json& output) {
+        auto source = kSource.Read(params);
+        if (kProvider.Find(params)) {
+          source.provider = HandOver(*media_source_provider_, EventParam(params));
+        }
+        return Answer(output, player.openWithMediaSource(source));
+      },
+      kSource, kProvider);
   BindUnOpen("MediaPlayer_unOpenWithMediaSource", *media_source_provider_);
 }
 

@@ -30,10 +30,13 @@ void IMediaRecorderWrapper::RegisterCustomApis() {
       },
       "event");
   // The SDK keeps the observer for as long as the recorder lives.
-  RegisterApi("MediaRecorder_unsetMediaRecorderObserver", [this](Json& params, Json& output) {
-    observer_->RemoveEventHandler(EventParam(params));
-    return Answer(output, 0);
-  });
+  RegisterApi(
+      "MediaRecorder_unsetMediaRecorderObserver",
+      [this](Json& params, Json& output) {
+        observer_->RemoveEventHandler(EventParam(params));
+        return Answer(output, 0);
+      },
+      kEventKey, Gives<int>{"result"});
 }
 
 }  // namespace tavin::kalo::rtc

@@ -21,12 +21,14 @@ void IH265TranscoderWrapper::RegisterCustomApis() {
       },
       "event");
   // Takes the observer back from the SDK before it looks at "event".
-  Handle("H265Transcoder_unregisterTranscoderObserver_e1ee996",
-         [this](IH265Transcoder&, Json& params, Json& output) {
-           return Answer(output, observer_->Unregister([&] { return EventParam(params); },
-                                                       [this] { return TakeBackObserver(); },
-                                                       OnRefusal::kKeep));
-         });
+  Handle(
+      "H265Transcoder_unregisterTranscoderObserver_e1ee996",
+      [this](IH265Transcoder&, Json& params, Json& output) {
+        return Answer(
+            output, observer_->Unregister([&] { return EventParam(params); },
+                                          [this] { return TakeBackObserver(); }, OnRefusal::kKeep));
+      },
+      kEventKey);
 }
 
 }  // namespace tavin::kalo::rtc

@@ -3,12 +3,16 @@
 namespace tavin::kalo::rtc {
 namespace {
 
+constexpr Takes<int> kCacheCount{"cacheInfoSize"};
+constexpr Gives<int> kCachesFilled{"cacheInfoSize"};
+constexpr Gives<TrackCacheEntry[]> kCaches{"cacheInfo"};
+
 int GetCaches(IMusicContentCenter& center, Json& params, Json& output) {
-  int size = ReadMember<int>(params, "cacheInfoSize");
-  auto entries = OutArray<TrackCacheEntry>("cacheInfoSize", size);
+  int size = kCacheCount.Read(params);
+  auto entries = OutArray<TrackCacheEntry>(kCacheCount.key, size);
   const int code = center.getCaches(entries.empty() ? nullptr : entries.data(), size);
-  output["cacheInfoSize"] = size;
-  output["cacheInfo"] = Write(Filled(entries, size));
+  kCachesFilled.Write(output, size);
+  output[kCaches.key] = Write(Filled(entries, size));
   return Answer(output, code);
 }
 
@@ -33,17 +37,22 @@ void IMusicContentCenterWrapper::RegisterCustomApis() {
   Refuse("MusicContentCenter_release");
 
   // The SDK is given the event handler by initialize, so these two change only its list.
-  RegisterApi("MusicContentCenter_registerEventHandler_ae49451",
-              [this](Json& params, Json& output) {
-                event_handler_->AddEventHandler(EventParam(params));
-                return Answer(output, 0);
-              });
-  RegisterApi("MusicContentCenter_unregisterEventHandler", [this](Json& params, Json& output) {
-    event_handler_->RemoveEventHandler(EventParam(params));
-    return Answer(output, 0);
-  });
+  RegisterApi(
+      "MusicContentCenter_registerEventHandler_ae49451",
+      [this](Json& params, Json& output) {
+        event_handler_->AddEventHandler(EventParam(params));
+        return Answer(output, 0);
+      },
+      kEventKey, Gives<int>{"result"});
+  RegisterApi(
+      "MusicContentCenter_unregisterEventHandler",
+      [this](Json& params, Json& output) {
+        event_handler_->RemoveEventHandler(EventParam(params));
+        return Answer(output, 0);
+      },
+      kEventKey, Gives<int>{"result"});
 
-  Handle("MusicContentCenter_getCaches_c4f9978", GetCaches);
+  Handle("MusicContentCenter_getCaches_c4f9978", GetCaches, kCacheCount, kCachesFilled, kCaches);
   Bind("MusicContentCenter_getInternalSongCode_3a3d1e7", &IMusicContentCenter::getInternalSongCode,
        "songCode", Default("jsonOption", nullptr), Out("internalSongCode"));
 }

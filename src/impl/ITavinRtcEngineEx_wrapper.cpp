@@ -8,6 +8,8 @@ namespace {
 using Text = const char*;
 using Connection = const ChannelConnection&;
 
+constexpr Takes<ChannelConnection> kConnection{"connection"};
+
 // The connection is read before the list.
 auto SubscribeList(int (IRtcEngineEx::*set)(const uid_t*, int, Connection)) {
   return [set](IRtcEngineEx& engine, Connection connection, const uid_t* uids, int count) {
@@ -43,15 +45,17 @@ void IRtcEngineExWrapper::RegisterCustomApis() {
         return LeftChannel(code, connection.channelId);
       },
       "connection");
-  Handle("RtcEngineEx_leaveChannelEx_b03ee9a", [this](IRtcEngineEx& engine, Json& params,
-                                                      Json& output) {
-    const auto connection = ReadMember<ChannelConnection>(params, "connection");
-    const int code =
-        FindMember(params, "options")
-            ? engine.leaveChannelEx(connection, ReadMember<ChannelExitSettings>(params, "options"))
-            : engine.leaveChannelEx(connection);
-    return Answer(output, LeftChannel(code, connection.channelId));
-  });
+  static constexpr TakesIf<ChannelExitSettings> kExitOptions{"options", "the SDK's own"};
+  Handle(
+      "RtcEngineEx_leaveChannelEx_b03ee9a",
+      [this](IRtcEngineEx& engine, Json& params, Json& output) {
+        const auto connection = kConnection.Read(params);
+        Json* options = kExitOptions.Find(params);
+        const int code = options ? engine.leaveChannelEx(connection, kExitOptions.Read(params, {}))
+                                 : engine.leaveChannelEx(connection);
+        return Answer(output, LeftChannel(code, connection.channelId));
+      },
+      kConnection, kExitOptions);
   Bind(
       "RtcEngineEx_leaveChannelWithUserAccountEx_ccad422",
       [this](IRtcEngineEx& engine, Text channel, Text account) {

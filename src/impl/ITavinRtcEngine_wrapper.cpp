@@ -83,25 +83,35 @@ int PreviewStopped(int code, VideoSourceType source) {
   return code;
 }
 
+constexpr TakesOr<int> kCodecCount{"size", kDefaultCodecEntries};
+constexpr Gives<CodecSupportEntry[]> kCodecs{"codecInfo"};
+constexpr Gives<int> kCodecsFilled{"size"};
+
 int QueryCodecCapability(IRtcEngine& engine, Json& params, Json& output) {
-  int size = ReadMember(params, "size", kDefaultCodecEntries);
-  auto entries = OutArray<CodecSupportEntry>("size", size);
+  int size = kCodecCount.Read(params);
+  auto entries = OutArray<CodecSupportEntry>(kCodecCount.key, size);
   const int code = engine.queryCodecCapability(entries.data(), size);
-  output["codecInfo"] = Write(Filled(entries, code == 0 ? size : 0));
-  output["size"] = size;
+  output[kCodecs.key] = Write(Filled(entries, code == 0 ? size : 0));
+  kCodecsFilled.Write(output, size);
   return Answer(output, code);
 }
 
+constexpr Takes<PreviewImageSize> kThumbSize{"thumbSize"};
+constexpr Takes<PreviewImageSize> kIconSize{"iconSize"};
+constexpr Takes<bool> kIncludeScreen{"includeScreen"};
+constexpr Gives<IShareableSourceList*> kSources{"sources"};
+constexpr Gives<ShareableSourceInfo[]> kSourceList{"result"};
+
 // The list stays alive, with the images that it points to, until the host releases it.
 int GetScreenCaptureSources(IRtcEngine& engine, Json& params, Json& output) {
-  const auto thumb_size = ReadMember<PreviewImageSize>(params, "thumbSize");
-  const auto icon_size = ReadMember<PreviewImageSize>(params, "iconSize");
-  const bool include_screen = ReadMember<bool>(params, "includeScreen");
+  const auto thumb_size = kThumbSize.Read(params);
+  const auto icon_size = kIconSize.Read(params);
+  const bool include_screen = kIncludeScreen.Read(params);
   IShareableSourceList* list =
       engine.getScreenCaptureSources(thumb_size, icon_size, include_screen);
   std::vector<ShareableSourceInfo> sources(list ? list->getCount() : 0);
   for (std::uint32_t i = 0; i < sources.size(); ++i) sources[i] = list->getSource(i);
-  output["sources"] = Write(list);
+  kSources.Write(output, list);
   return Answer(output, sources);
 }
 
@@ -192,7 +202,9 @@ void IRtcEngineWrapper::RegisterCustomApis() {
       },
       "context");
   // The SDK engine lives as long as the api engine, whose other modules hold objects of it.
-  RegisterApi("RtcEngine_release", [](Json&, Json& output) { return Answer(output, 0); });
+  RegisterApi(
+      "RtcEngine_release", [](Json&, Json& output) { return Answer(output, 0); },
+      Gives<int>{"result"});
 
   RegisterChannelApis();
   RegisterObserverApis();
@@ -335,13 +347,15 @@ void IRtcEngineWrapper::RegisterObserverApis() {
             handler, [&] { return engine.registerAudioEncodedFrameObserver(config, &observer); });
       },
       "event", "config");
-  Handle("RtcEngine_unregisterAudioEncodedFrameObserver",
-         [this](IRtcEngine&, Json& params, Json& output) {
-           return Answer(output, audio_encoded_frame_observer_->Unregister(
-                                     [&] { return EventParam(params); },
-                                     [this] { return TakeBackAudioEncodedFrames(); },
-                                     OnRefusal::kKeepUnread));
-         });
+  Handle(
+      "RtcEngine_unregisterAudioEncodedFrameObserver",
+      [this](IRtcEngine&, Json& params, Json& output) {
+        return Answer(output,
+                      audio_encoded_frame_observer_->Unregister(
+                          [&] { return EventParam(params); },
+                          [this] { return TakeBackAudioEncodedFrames(); }, OnRefusal::kKeepUnread));
+      },
+      kEventKey);
 
   Bind(
       "RtcEngine_registerAudioSpectrumObserver_0406ea7",
@@ -351,12 +365,15 @@ void IRtcEngineWrapper::RegisterObserverApis() {
                                  [&] { return engine.registerAudioSpectrumObserver(&observer); });
       },
       "event");
-  Handle("RtcEngine_unregisterAudioSpectrumObserver_0406ea7", [this](IRtcEngine&, Json& params,
-                                                                     Json& output) {
-    return Answer(output, audio_spectrum_observer_->Unregister(
-                              [&] { return EventParam(params); },
-                              [this] { return TakeBackAudioSpectrum(); }, OnRefusal::kKeepUnread));
-  });
+  Handle(
+      "RtcEngine_unregisterAudioSpectrumObserver_0406ea7",
+      [this](IRtcEngine&, Json& params, Json& output) {
+        return Answer(
+            output, audio_spectrum_observer_->Unregister([&] { return EventParam(params); },
+                                                         [this] { return TakeBackAudioSpectrum(); },
+                                                         OnRefusal::kKeepUnread));
+      },
+      kEventKey);
 
   Bind(
       "RtcEngine_registerMediaMetadataObserver_8701fec",
@@ -367,12 +384,14 @@ void IRtcEngineWrapper::RegisterObserverApis() {
         });
       },
       "event");
-  Handle("RtcEngine_unregisterMediaMetadataObserver_8701fec",
-         [this](IRtcEngine&, Json& params, Json& output) {
-           return Answer(output, metadata_observer_->Unregister(
-                                     [&] { return EventParam(params); },
-                                     [this] { return TakeBackMetadata(); }, OnRefusal::kKeep));
-         });
+  Handle(
+      "RtcEngine_unregisterMediaMetadataObserver_8701fec",
+      [this](IRtcEngine&, Json& params, Json& output) {
+        return Answer(output, metadata_observer_->Unregister([&] { return EventParam(params); },
+                                                             [this] { return TakeBackMetadata(); },
+                                                             OnRefusal::kKeep));
+      },
+      kEventKey);
 
   Bind(
       "RtcEngine_startDirectCdnStreaming_ed8d77b",
@@ -391,15 +410,25 @@ void IRtcEngineWrapper::RegisterBufferAndListApis() {
   Bind("RtcEngine_sendAudioMetadata_878f309", &IRtcEngine::sendAudioMetadata,
        Default("metadata", nullptr), "length");
 
-  RegisterApi("RtcEngine_sendMetaData", [this](Json& params, Json& output) {
-    const auto packet = ReadMember<SideMetadataPacket>(params, "metadata");
-    const auto source = ReadMember<VideoSourceType>(params, "source_type");
-    return Answer(output, metadata_observer_->queue().push(source, packet));
-  });
-  RegisterApi("RtcEngine_setMaxMetadataSize", [this](Json& params, Json& output) {
-    metadata_observer_->queue().setMaxMetadataSize(ReadMember<int>(params, "size"));
-    return Answer(output, 0);
-  });
+  static constexpr Takes<SideMetadataPacket> kPacket{"metadata"};
+  static constexpr Takes<VideoSourceType> kSource{"source_type"};
+  static constexpr Gives<int> kResult{"result"};
+  RegisterApi(
+      "RtcEngine_sendMetaData",
+      [this](Json& params, Json& output) {
+        const auto packet = kPacket.Read(params);
+        const auto source = kSource.Read(params);
+        return Answer(output, metadata_observer_->queue().push(source, packet));
+      },
+      kPacket, kSource, kResult);
+  static constexpr Takes<int> kMaxSize{"size"};
+  RegisterApi(
+      "RtcEngine_setMaxMetadataSize",
+      [this](Json& params, Json& output) {
+        metadata_observer_->queue().setMaxMetadataSize(kMaxSize.Read(params));
+        return Answer(output, 0);
+      },
+      kMaxSize, kResult);
 
   const Array uids("uidList", "uidNumber");
   Bind("RtcEngine_setSubscribeAudioBlocklist_2d31fd5", &IRtcEngine::setSubscribeAudioBlocklist,
@@ -415,7 +444,8 @@ void IRtcEngineWrapper::RegisterBufferAndListApis() {
 }
 
 void IRtcEngineWrapper::RegisterQueryApis() {
-  Handle("RtcEngine_queryCodecCapability_ddf4f31", QueryCodecCapability);
+  Handle("RtcEngine_queryCodecCapability_ddf4f31", QueryCodecCapability, kCodecCount, kCodecs,
+         kCodecsFilled);
 
   Bind("RtcEngine_getExtensionProperty_18768d4",
        Overload<Text, Text, const FrameOriginContext&, Text, char*, int>(
@@ -427,7 +457,8 @@ void IRtcEngineWrapper::RegisterQueryApis() {
        "extension", "key", OutText<kExtensionValueSize>("value"), Fixed(kExtensionValueSize),
        Default("type", 100));
 
-  Handle("RtcEngine_getScreenCaptureSources_f3e02cb", GetScreenCaptureSources);
+  Handle("RtcEngine_getScreenCaptureSources_f3e02cb", GetScreenCaptureSources, kThumbSize,
+         kIconSize, kIncludeScreen, kSourceList, kSources);
   Bind(
       "RtcEngine_releaseScreenCaptureSources",
       [](IRtcEngine&, IShareableSourceList* list) {
@@ -437,15 +468,23 @@ void IRtcEngineWrapper::RegisterQueryApis() {
       "sources");
 
   // These two also come as text, for hosts whose JSON numbers are doubles or signed.
-  RegisterApi("RtcEngine_getNativeHandle", [this](Json&, Json& output) {
-    output["native_handle_str"] = Write(rtc_engine_).dump();
-    return Answer(output, rtc_engine_);
-  });
-  Handle("RtcEngine_getNtpWallTimeInMs", [](IRtcEngine& engine, Json&, Json& output) {
-    const std::uint64_t time = engine.getNtpWallTimeInMs();
-    output["result_str"] = std::to_string(time);
-    return Answer(output, time);
-  });
+  static constexpr Gives<std::string> kHandleText{"native_handle_str"};
+  RegisterApi(
+      "RtcEngine_getNativeHandle",
+      [this](Json&, Json& output) {
+        kHandleText.Write(output, Write(rtc_engine_).dump());
+        return Answer(output, rtc_engine_);
+      },
+      Gives<IRtcEngine*>{"result"}, kHandleText);
+  static constexpr Gives<std::string> kTimeText{"result_str"};
+  Handle(
+      "RtcEngine_getNtpWallTimeInMs",
+      [](IRtcEngine& engine, Json&, Json& output) {
+        const std::uint64_t time = engine.getNtpWallTimeInMs();
+        kTimeText.Write(output, std::to_string(time));
+        return Answer(output, time);
+      },
+      Gives<std::uint64_t>{"result"}, kTimeText);
 }
 
 // Kalo's own app type and log follow these settings whatever the SDK answers.

@@ -24,12 +24,18 @@ void ReadVector(Json& params, const char* key, float (&vector)[3]) {
                  [&](Json& element, std::size_t i) { vector[i] = Read<float>(element); });
 }
 
+// The four vectors of a position, each of three components.
+constexpr Takes<float[3]> kPosition{"position"};
+constexpr Takes<float[3]> kForward{"axisForward"};
+constexpr Takes<float[3]> kRight{"axisRight"};
+constexpr Takes<float[3]> kUp{"axisUp"};
+
 SelfPosition ReadSelfPosition(Json& params) {
   SelfPosition self{};
-  ReadVector(params, "position", self.position);
-  ReadVector(params, "axisForward", self.forward);
-  ReadVector(params, "axisRight", self.right);
-  ReadVector(params, "axisUp", self.up);
+  ReadVector(params, kPosition.key, self.position);
+  ReadVector(params, kForward.key, self.forward);
+  ReadVector(params, kRight.key, self.right);
+  ReadVector(params, kUp.key, self.up);
   return self;
 }
 
@@ -38,16 +44,21 @@ int UpdateSelfPosition(ILocalSpatialAudioEngine& spatial, Json& params, Json& ou
   return Answer(output, spatial.updateSelfPosition(position, forward, right, up));
 }
 
+constexpr Takes<ChannelConnection> kConnection{"connection"};
+
 int UpdateSelfPositionEx(ILocalSpatialAudioEngine& spatial, Json& params, Json& output) {
   const auto [position, forward, right, up] = ReadSelfPosition(params);
-  const auto connection = ReadMember<ChannelConnection>(params, "connection");
+  const auto connection = kConnection.Read(params);
   return Answer(output, spatial.updateSelfPositionEx(position, forward, right, up, connection));
 }
 
+constexpr Takes<std::uint32_t> kZoneCount{"zoneCount"};
+constexpr Takes<SoundZone[]> kZones{"zones"};
+
 int SetZones(ILocalSpatialAudioEngine& spatial, Json& params, Json& output) {
-  std::size_t count = ReadMember<std::uint32_t>(params, "zoneCount");
+  std::size_t count = kZoneCount.Read(params);
   // Without a zone to send, the list need not be an array.
-  const Json& list = RequiredMember(params, "zones", "an array");
+  const Json& list = RequiredMember(params, kZones.key, "an array");
   if (list.is_array()) count = std::min(count, list.size());
   if (count == 0) {
     KALO_LOG_INFO("setZones parameter zoneCount: {}", count);
@@ -66,9 +77,11 @@ void ILocalSpatialAudioEngineWrapper::RegisterCustomApis() {
   RegisterApi("LocalSpatialAudioEngine_release", [](Json&, Json&) { return KALO_OK; });
   Bind("LocalSpatialAudioEngine_initialize_cf94fbf", &ILocalSpatialAudioEngine::initialize,
        Fixed(SpatialEngineSetup{rtc_engine_}));
-  Handle("LocalSpatialAudioEngine_updateSelfPositionEx_502183a", UpdateSelfPositionEx);
-  Handle("LocalSpatialAudioEngine_updateSelfPosition_9c9930f", UpdateSelfPosition);
-  Handle("LocalSpatialAudioEngine_setZones_414a27e", SetZones);
+  Handle("LocalSpatialAudioEngine_updateSelfPositionEx_502183a", UpdateSelfPositionEx, kPosition,
+         kForward, kRight, kUp, kConnection);
+  Handle("LocalSpatialAudioEngine_updateSelfPosition_9c9930f", UpdateSelfPosition, kPosition,
+         kForward, kRight, kUp);
+  Handle("LocalSpatialAudioEngine_setZones_414a27e", SetZones, kZoneCount, kZones);
 }
 
 }  // namespace tavin::kalo::rtc

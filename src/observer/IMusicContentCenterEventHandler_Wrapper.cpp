@@ -6,8 +6,27 @@ namespace {
 // An SDK list, or null, as an event's argument: it is read inside the emission's guard.
 template <class Collection>
 struct ListArg {
+  // What to_json writes, for the reference.
+  static std::string ReferenceKind();
+
   Collection* list;
 };
+
+constexpr Gives<int> kCount{"count"};
+constexpr Gives<int> kTotal{"total"};
+constexpr Gives<int> kPage{"page"};
+constexpr Gives<int> kPageSize{"pageSize"};
+constexpr Gives<CatalogTrack[]> kMusic{"music"};
+
+template <>
+std::string ListArg<MusicChartCollection>::ReferenceKind() {
+  return reference::Kind<ChartEntry[]>();
+}
+
+template <>
+std::string ListArg<MusicCollection>::ReferenceKind() {
+  return reference::ObjectOf(kCount, kTotal, kPage, kPageSize, kMusic);
+}
 
 template <class Collection, class Entry>
 Json WriteEntries(Collection& list, const Entry* (Collection::*entry_at)(int)) {
@@ -25,11 +44,11 @@ void to_json(Json& json, ListArg<MusicChartCollection> charts) {
 void to_json(Json& json, ListArg<MusicCollection> tracks) {
   json = Json::object();
   if (!tracks.list) return;
-  json["count"] = tracks.list->getCount();
-  json["total"] = tracks.list->getTotal();
-  json["page"] = tracks.list->getPage();
-  json["pageSize"] = tracks.list->getPageSize();
-  json["music"] = WriteEntries(*tracks.list, &MusicCollection::getTrack);
+  kCount.Write(json, tracks.list->getCount());
+  kTotal.Write(json, tracks.list->getTotal());
+  kPage.Write(json, tracks.list->getPage());
+  kPageSize.Write(json, tracks.list->getPageSize());
+  json[kMusic.key] = WriteEntries(*tracks.list, &MusicCollection::getTrack);
 }
 
 }  // namespace
