@@ -14,6 +14,8 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 // Each key as "key kind in|out|in,out[ fallback]".
 std::vector<std::string> Spelt(const reference::Keys& keys) {
@@ -108,7 +110,8 @@ TEST_F(ReferenceTest, AStatedKeyIsTheKeyThatIsRead) {
   EXPECT_EQ(kMask.Read(params, 9), 9);
   Json none = Json::object();
   EXPECT_EQ(kCount.Read(none), 3);
-  EXPECT_THROW(Takes<bool>{"count"}.Read(params), Json::type_error);
+  EXPECT_THAT([&] { Takes<bool>{"count"}.Read(params); },
+              ThrowsMessage<ParamsError>(StrEq("key count: wanted a boolean, found a number")));
 
   Json output;
   Gives<const char*>{"path"}.Write(output, "a");
