@@ -282,7 +282,7 @@ class SdkWrapper : public KaloWrapper {
       reference::Given<R>(described, "result");
       (keys.template Describe<Params>(described), ...);
     });
-    Serve<R>(name, [=, this](Sdk& sdk, Json& params, Json& output) {
+    Serve<R>(name, [=](Sdk& sdk, Json& params, Json& output) {
       binding::Invoke(signature, method, sdk, params, output, keys...);
       return KALO_OK;
     });
