@@ -42,8 +42,8 @@ concept Structured = std::is_class_v<T> && requires(Json& json, const T& value) 
 // A scalar's or a fixed array's value, as JSON spells it.
 template <class T>
 std::string ValueText(const T& value) {
-  if constexpr (std::same_as<T, float>) {
-    // Shortest, so that 0.1f reads 0.1 and not as the double that it widens to.
+  if constexpr (std::is_floating_point_v<T>) {
+    // Shortest, so that 0.1f reads 0.1 and not as the double that it widens to, and 1.0 reads 1.
     char text[32];
     return std::string(text, std::to_chars(text, std::end(text), value).ptr);
   } else if constexpr (std::same_as<T, const char*>) {
@@ -72,14 +72,16 @@ std::string DefaultText(const T& value) {
       if (member == type.at(key)) continue;
       text += (differ++ ? ", `" : "`") + key + "` " + member.dump();
     }
-    if (differ == 0) return "its type's";
-    return differ < own.size() ? text + ", the rest its type's" : text;
+    if (differ == 0) return "its type's defaults";
+    return differ < own.size() ? text + ", the rest its type's defaults" : text;
   } else if constexpr (std::is_array_v<T> && !kalo::CharArray<T>) {
     const auto same = [&](const auto& element) { return Write(element) == Write(value[0]); };
     if (std::size(value) <= 4 || !std::all_of(std::begin(value), std::end(value), same)) {
       return "`" + ValueText(value) + "`";
     }
-    return "each " + DefaultText(value[0]);
+    const std::string each = DefaultText(value[0]);
+    return Structured<std::remove_cvref_t<decltype(value[0])>> ? "each element " + each
+                                                               : "each " + each;
   } else {
     return "`" + ValueText(value) + "`";
   }
