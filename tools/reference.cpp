@@ -307,7 +307,7 @@ What a key takes, in the host guide's table of types:
 | `integer64`, `double` | only a number |
 | `enum` | only a number: the SDK's own integer for the named type, passed on unchanged. Kalo checks only that it is a number, not that the type has such a value |
 | `string` | only a string; leave an optional one out rather than sending `null` |
-| `object` | an object keyed by the structure's field names; an absent field keeps its [default](#structures). Any other value, such as `"options":"x"`, is read as `{}`, and the call goes on with the defaults, where every other wrong type gives -2 |
+| `object` | an object keyed by the structure's field names; an absent field keeps its [default](#structures). Any other value, such as `"options":"x"`, is read as `{}`, and the call goes on with the defaults, where a wrong type for any kind above gives -2 |
 | `array of` | an array, with its count key beside it where one is named |
 | `array of N` | an array, of which the first N elements are read: more are ignored, and those that it lacks keep their defaults (0 outside a structure) |
 
@@ -321,8 +321,8 @@ buffers, but that no module serves. Every player name also takes `"playerId"` an
 recorder name `"nativeHandle"`.
 )";
 
-constexpr const char* kStructures = R"(Each key is a field's name. A structure that is only
-written appears in outputs and events alone. The default of a structure that is read is what an
+constexpr const char* kStructures = R"(Each key is a field's name. A structure that is only written
+appears in outputs and events alone. The default of a structure that is read is what an
 absent key keeps: the field of the structure as it is constructed. A nested structure that is
 given starts from its own type's defaults, not from the field's, so `"dimensions":{"width":1280}`
 in an EncoderSettings has height 480. "Not set" is an optional field that reaches the SDK without
