@@ -206,4 +206,15 @@ std::string MaskCredentials(std::string_view api_name, std::string params) {
   return params;
 }
 
+#ifdef KALO_DESCRIBE_ROWS
+std::vector<std::string_view> TabledApiNames() {
+  std::vector<std::string_view> names(std::begin(MediaPlayerRoutedApis),
+                                      std::end(MediaPlayerRoutedApis));
+  names.insert(names.end(), std::begin(MediaRecorderRoutedApis), std::end(MediaRecorderRoutedApis));
+  for (const auto& row : ParamLogRedactors) names.push_back(row.api_name);
+  for (const auto& row : BufferParamWriters) names.push_back(row.api_name);
+  return names;
+}
+#endif
+
 }  // namespace tavin::kalo::rtc

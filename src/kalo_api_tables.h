@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "codec/values.h"
 
@@ -23,5 +24,10 @@ bool HasCredentials(std::string_view api_name);
 
 // `params` as they may be logged for `api_name`.
 std::string MaskCredentials(std::string_view api_name, std::string params);
+
+#ifdef KALO_DESCRIBE_ROWS
+// Every name that these tables hold, for the reference: a name may stand here without a row.
+std::vector<std::string_view> TabledApiNames();
+#endif
 
 }  // namespace tavin::kalo::rtc

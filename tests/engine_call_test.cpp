@@ -99,6 +99,8 @@ TEST_F(EngineCallTest, EachKindOfKeyReachesTheSdkInItsPlace) {
        R"(configRhythmPlayer({"beatsPerMeasure":4,"beatsPerMinute":90}))"},
       {"RtcEngine_configRhythmPlayer_b36c805", R"({"config":null})",
        R"(configRhythmPlayer({"beatsPerMeasure":4,"beatsPerMinute":60}))"},
+      {"RtcEngine_configRhythmPlayer_b36c805", R"({"config":"x"})",
+       R"(configRhythmPlayer({"beatsPerMeasure":4,"beatsPerMinute":60}))"},
       {"RtcEngine_writeLog_62889f6", R"({"level":2,"fmt":"%s%n"})", R"(writeLog(2,"%s%n"))"},
       {"RtcEngineEx_muteRemoteAudioStreamEx_6d93082",
        R"({"uid":7,"mute":true,"connection":{"channelId":"c","localUid":9}})",

@@ -61,8 +61,8 @@ class Module final : public SdkWrapper<Sdk> {
     Bind("Module_pull", &Sdk::pull, InOut("frame"));
     Handle(
         "Module_list", [](Sdk&, Json&, Json&) { return 0; }, Takes<std::uint32_t[]>{"uids"},
-        TakesOr<const char*>{"token", nullptr}, TakesIf<double>{"gain", "the SDK's"},
-        Gives<std::string>{"text"});
+        Takes<float[3]>{"position"}, TakesOr<const char*>{"token", nullptr},
+        TakesIf<double>{"gain", "the SDK's"}, Gives<std::string>{"text"});
     Handle<Json::array_t>("Module_devices", [](Sdk&, Json&, Json&) { return 0; });
     RegisterApi(
         "Module_release", [](Json&, Json&) { return 0; }, Gives<Sdk*>{"result"});
@@ -87,10 +87,10 @@ TEST_F(ReferenceTest, EachRowDescribesItsKeysOnce) {
                           "connection object ChannelConnection out", "name string out"));
   EXPECT_THAT(keys("Module_pull"),
               ElementsAre("result integer out", "frame object RawAudioFrame in,out"));
-  EXPECT_THAT(
-      keys("Module_list"),
-      ElementsAre("result integer out", "uids array of integer in", "token string in default null",
-                  "gain double in if absent, the SDK's", "text string out"));
+  EXPECT_THAT(keys("Module_list"),
+              ElementsAre("result integer out", "uids array of integer in",
+                          "position array of 3 float in", "token string in default null",
+                          "gain double in if absent, the SDK's", "text string out"));
   EXPECT_THAT(keys("Module_devices"), ElementsAre("result array of JSON out"));
   EXPECT_THAT(keys("Module_release"), ElementsAre("result address out"));
 

@@ -20,6 +20,12 @@ TEST_F(SpatialAudioTest, InitializePassesTheModulesOwnEngine) {
   EXPECT_EQ(SdkArguments()[0]["rtcEngine"], engine);
 }
 
+TEST_F(SpatialAudioTest, ReleaseLeavesTheEngineInUse) {
+  EXPECT_EQ(Call("LocalSpatialAudioEngine_release"), Failure(0));
+  EXPECT_EQ(Call("LocalSpatialAudioEngine_setDistanceUnit_685e803", R"({"unit":2})"), Result(0));
+  EXPECT_THAT(SdkCalls(), ElementsAre("spatial.setDistanceUnit(2.0)"));
+}
+
 TEST_F(SpatialAudioTest, SelfPositionTakesArraysOfAnyLengthAndNothingElse) {
   constexpr char kUpdate[] = "LocalSpatialAudioEngine_updateSelfPosition_9c9930f";
   constexpr char kUpdateEx[] = "LocalSpatialAudioEngine_updateSelfPositionEx_502183a";

@@ -4,6 +4,7 @@
 // writers that fill them.
 #include "reference.h"
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -21,6 +22,7 @@ namespace tavin {
 namespace {
 
 using kalo::Json;
+using kalo::Write;
 using kalo::reference::Key;
 using kalo::reference::Keys;
 using kalo::reference::Row;
@@ -32,22 +34,83 @@ struct Structure {
   Keys keys;
 };
 
-// Describes a field list's entries, which it is handed as codec.cpp's passes are.
+template <class T>
+concept Structured = std::is_class_v<T> && requires(Json& json, const T& value) {
+  to_json(json, value);
+};
+
+// A scalar's or a fixed array's value, as JSON spells it.
+template <class T>
+std::string ValueText(const T& value) {
+  if constexpr (std::is_floating_point_v<T>) {
+    // Shortest, so that 0.1f reads 0.1 and not as the double that it widens to, and 1.0 reads 1.
+    char text[32];
+    return std::string(text, std::to_chars(text, std::end(text), value).ptr);
+  } else if constexpr (std::same_as<T, const char*>) {
+    return value ? Json(value).dump() : "null";
+  } else if constexpr (std::is_array_v<T> && !kalo::CharArray<T>) {
+    std::string text;
+    for (const auto& element : value) text += (text.empty() ? "" : ", ") + ValueText(element);
+    return "[" + text + "]";
+  } else {
+    return Write(value).dump();
+  }
+}
+
+// What a field of a default-constructed structure holds, which is what an absent key keeps.
+template <class T>
+std::string DefaultText(const T& value) {
+  if constexpr (kalo::reference::IsOptional<T>::value) {
+    return value.has_value ? DefaultText(value.value) : "not set";
+  } else if constexpr (Structured<T>) {
+    // Only what differs from the defaults of the structure's own type.
+    const Json own = Write(value);
+    const Json type = Write(T{});
+    std::string text;
+    std::size_t differ = 0;
+    for (const auto& [key, member] : own.items()) {
+      if (member == type.at(key)) continue;
+      text += (differ++ ? ", `" : "`") + key + "` " + member.dump();
+    }
+    if (differ == 0) return "its type's defaults";
+    return differ < own.size() ? text + ", the rest its type's defaults" : text;
+  } else if constexpr (std::is_array_v<T> && !kalo::CharArray<T>) {
+    const auto same = [&](const auto& element) { return Write(element) == Write(value[0]); };
+    if (std::size(value) <= 4 || !std::all_of(std::begin(value), std::end(value), same)) {
+      return "`" + ValueText(value) + "`";
+    }
+    const std::string each = DefaultText(value[0]);
+    return Structured<std::remove_cvref_t<decltype(value[0])>> ? "each element " + each
+                                                               : "each " + each;
+  } else {
+    return "`" + ValueText(value) + "`";
+  }
+}
+
+// Describes a field list's entries, which it is handed as codec.cpp's passes are, each with its
+// default.
 struct DescribePass {
   Keys& keys;
 
   template <class T>
-  void Field(const char* key, const T&) const {
+  void Field(const char* key, const T& field) const {
     kalo::reference::Given<T>(keys, key);
+    keys.back().fallback = DefaultText(field);
   }
   template <class T>
-  void Array(const char* key, const T&, const char* count) const {
-    kalo::reference::Given<std::remove_pointer_t<T>[]>(keys, key);
+  void Array(const char* key, const T& field, const char* count) const {
+    if constexpr (std::is_pointer_v<T>) {
+      kalo::reference::Given<std::remove_pointer_t<T>[]>(keys, key);
+      keys.back().fallback = "none";
+    } else {
+      Field(key, field);
+    }
     keys.back().kind += ", counted by `" + std::string(count) + "`";
   }
   template <class T>
   void Pointee(const char* key, T* const&) const {
     kalo::reference::Given<T>(keys, key);
+    keys.back().fallback = "none";
   }
 };
 
@@ -116,6 +179,8 @@ class Collected final : public kalo::reference::Collector, public kalo::KaloEven
 
   std::map<std::string, Row> rows;
   std::set<std::string> unserved;
+  // Names that a table of the api engine holds but no row serves, with what they answer.
+  std::map<std::string, int> rowless;
   std::map<std::string, tavin::Event> events;
 };
 
@@ -146,6 +211,12 @@ void RegisterEveryName(Collected& collected) {
                          nullptr, nullptr,        nullptr,
                          0};
     if (engine.CallKaloApi(&record) != KALO_OK) throw std::runtime_error(name);
+  }
+  for (const std::string_view tabled : kalo::rtc::TabledApiNames()) {
+    const std::string name(tabled);
+    if (collected.rows.contains(name)) continue;
+    ApiCallRecord record{name.c_str(), "{}", 2, nullptr, nullptr, nullptr, 0};
+    collected.rowless[name] = engine.CallKaloApi(&record);
   }
 }
 
@@ -233,23 +304,50 @@ What a key takes, in the host guide's table of types:
 |---|---|
 | `boolean` | only `true` or `false` |
 | `integer`, `float`, `address` | a number or a boolean; an address has at most 32 bits |
-| `integer64`, `double`, `enum` | only a number |
+| `integer64`, `double` | only a number |
+| `enum` | only a number: the SDK's own integer for the named type, passed on unchanged. Kalo checks only that it is a number, not that the type has such a value |
 | `string` | only a string; leave an optional one out rather than sending `null` |
-| `object` | an object keyed by the structure's field names; an absent field keeps its default |
+| `object` | an object keyed by the structure's field names; an absent field keeps its [default](#structures). Any other value, such as `"options":"x"`, is read as `{}`, and the call goes on with the defaults, where a wrong type for any kind above gives -2 |
 | `array of` | an array, with its count key beside it where one is named |
+| `array of N` | an array, of which the first N elements are read: more are ignored, and those that it lacks keep their defaults (0 outside a structure) |
 
 A key with a default may be left out; a text whose default is null reaches the SDK as no text
 at all. "Output" lists what comes back beside "result"; "raw
 buffers" says which member each of the record's `buffers` fills, by its index. A name answered
 "by hand" is served by code of its own, whose keys are stated beside it. "Refused" names answer
--4 at once, "unsupported" ones -4 once the SDK object exists. Every player name also takes
-`"playerId"` and every recorder name `"nativeHandle"`.
+-4 at once, "unsupported" ones -4 once the SDK object exists. A name that stands here without
+keys and with its answer is one that Kalo knows, to mask its credentials or take its raw
+buffers, but that no module serves. Every player name also takes `"playerId"` and every
+recorder name `"nativeHandle"`.
 )";
 
-void WriteApiNames(std::ostream& out, const std::map<std::string, Row>& rows,
-                   const std::set<std::string>& unserved, const std::set<std::string>& structures) {
+constexpr const char* kStructures = R"(Each key is a field's name. A structure that is only written
+appears in outputs and events alone. The default of a structure that is read is what an
+absent key keeps: the field of the structure as it is constructed. A nested structure that is
+given starts from its own type's defaults, not from the field's, so `"dimensions":{"width":1280}`
+in an EncoderSettings has height 480. "Not set" is an optional field that reaches the SDK without
+a value, and "none" an array or structure behind a pointer that reaches it as null.
+
+Inside a structure, a key that should hold an array but holds another type is read as absent. A
+count above its array's length is lowered to it.
+)";
+
+// How a name without a row is answered.
+std::string RowlessNote(int code) {
+  return std::string(code == KALO_ERROR_NOT_SUPPORTED ? "no module serves its prefix"
+                                                      : "its module has no such name") +
+         ": answers " + std::to_string(code);
+}
+
+void WriteApiNames(std::ostream& out, const Collected& collected,
+                   const std::set<std::string>& structures) {
+  const auto& rowless = collected.rowless;
+  // A name without a row stands where a host looks for it, under its prefix, with no keys.
+  std::vector<Row> answered;
+  for (const auto& [name, _] : rowless) answered.push_back({name, Way::kRefused, {}});
   std::map<std::string, std::vector<const Row*>> families;
-  for (const auto& [name, row] : rows) families[Family(name)].push_back(&row);
+  for (const auto& [name, row] : collected.rows) families[Family(name)].push_back(&row);
+  for (const Row& row : answered) families[Family(row.name)].push_back(&row);
   for (auto& [_, members] : families) {
     std::sort(members.begin(), members.end(),
               [](const Row* a, const Row* b) { return ByMethod(a->name, b->name); });
@@ -263,9 +361,15 @@ void WriteApiNames(std::ostream& out, const std::map<std::string, Row>& rows,
     for (const Row* row : members) {
       std::vector<std::string> notes;
       if (row->way == Way::kByHand) notes.push_back("by hand");
-      if (row->way == Way::kRefused) notes.push_back("refused");
+      const auto code = rowless.find(row->name);
+      if (code != rowless.end()) {
+        notes.push_back(RowlessNote(code->second));
+      } else if (row->way == Way::kRefused) {
+        notes.push_back("refused");
+      }
       if (row->way == Way::kUnsupported) notes.push_back("unsupported");
-      if (unserved.contains(row->name)) notes.push_back("no module serves its prefix: answers -4");
+      if (collected.unserved.contains(row->name))
+        notes.push_back("no module serves its prefix: answers -4");
       if (const auto module = kalo::rtc::ModuleNameOf(row->name); module != family) {
         notes.push_back("served by " + std::string(module));
       }
@@ -305,14 +409,15 @@ void WriteStructures(std::ostream& out, std::vector<Structure> structures,
                      const std::set<std::string>& names) {
   std::sort(structures.begin(), structures.end(),
             [](const Structure& a, const Structure& b) { return a.name < b.name; });
-  out << "\n## Structures\n\nEach key is a field's name. A structure that is only written "
-         "appears in outputs and events alone.\n";
+  out << "\n## Structures\n\n" << kStructures;
   for (const Structure& structure : structures) {
     out << "\n### " << structure.name << "\n\n"
-        << (structure.read ? "Read and written." : "Only written.") << "\n\n"
-        << "| key | kind |\n|---|---|\n";
+        << (structure.read ? "Read and written.\n\n| key | kind | default |\n|---|---|---|\n"
+                           : "Only written.\n\n| key | kind |\n|---|---|\n");
     for (const Key& key : structure.keys) {
-      out << "| `" << key.key << "` | " << KindText(key.kind, names) << " |\n";
+      out << "| `" << key.key << "` | " << KindText(key.kind, names) << " |";
+      if (structure.read) out << " " << key.fallback << " |";
+      out << "\n";
     }
   }
 }
@@ -332,7 +437,7 @@ int Main(const char* path) {
 
   std::ostringstream text;
   text << kHeading;
-  WriteApiNames(text, collected.rows, collected.unserved, names);
+  WriteApiNames(text, collected, names);
   WriteEvents(text, collected.events, names);
   WriteStructures(text, structures, names);
   std::ofstream(path) << text.str();

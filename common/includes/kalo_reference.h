@@ -49,7 +49,10 @@ std::string Kind() {
   } else if constexpr (Address<U>) {
     return "address";
   } else if constexpr (std::is_array_v<U>) {
-    return "array of " + Kind<std::remove_extent_t<U>>();
+    // A fixed array says its length, which reading does not hold a host to.
+    const auto length = std::extent_v<U>;
+    return "array of " + (length ? std::to_string(length) + " " : "") +
+           Kind<std::remove_extent_t<U>>();
   } else if constexpr (requires { U::ReferenceKind(); }) {
     return U::ReferenceKind();
   } else if constexpr (IsOptional<U>::value) {
