@@ -206,4 +206,13 @@ std::string MaskCredentials(std::string_view api_name, std::string params) {
   return params;
 }
 
+#ifdef KALO_DESCRIBE_ROWS
+std::vector<std::pair<std::string_view, std::string_view>> NamesInTables() {
+  std::vector<std::pair<std::string_view, std::string_view>> names;
+  for (const auto& row : ParamLogRedactors) names.emplace_back("ParamLogRedactors", row.api_name);
+  for (const auto& row : BufferParamWriters) names.emplace_back("BufferParamWriters", row.api_name);
+  return names;
+}
+#endif
+
 }  // namespace tavin::kalo::rtc

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "codec/values.h"
 
@@ -23,5 +25,10 @@ bool HasCredentials(std::string_view api_name);
 
 // `params` as they may be logged for `api_name`.
 std::string MaskCredentials(std::string_view api_name, std::string params);
+
+#ifdef KALO_DESCRIBE_ROWS
+// Each api name of the tables above, beside its table's name, for the check of credentials.
+std::vector<std::pair<std::string_view, std::string_view>> NamesInTables();
+#endif
 
 }  // namespace tavin::kalo::rtc

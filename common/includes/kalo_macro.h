@@ -8,12 +8,16 @@
 
 namespace tavin::kalo::rtc {
 
+// An event's data as it may be logged, whatever the event.
+inline std::string MaskEventCredentials(std::string data) {
+  MaskTokenParam(data);
+  return data;
+}
+
 // Event lines carry this file's name, which sets them apart in the log.
 inline void LogEvent(const char* name, const std::string& data) {
   if (!KaloLogger::IsEnabled(KALO_LOG_LEVEL_DEBUG)) return;
-  std::string masked = data;
-  MaskTokenParam(masked);
-  KALO_LOG_DEBUG("event {}, data: {}", name, masked);
+  KALO_LOG_DEBUG("event {}, data: {}", name, MaskEventCredentials(data));
 }
 
 }  // namespace tavin::kalo::rtc
