@@ -2,8 +2,9 @@
 // what the library describes of itself, as the reference does: each row with its keys, each event
 // with its data, and each field list. Each credential that a row's params or an event's data can
 // hold, at whatever depth of structures, is given a value of its own, and the text goes through the
-// masking that its log line takes; a value that survives it whole is a fault. So is a row that gives
-// a credential back, since output lines are logged unmasked, and a table entry that names no row.
+// masking that its log line takes; a value that survives it whole is a fault. So is a row that
+// gives a credential back, since output lines are logged unmasked, and a table entry that names no
+// row.
 #include <iostream>
 #include <set>
 
@@ -132,7 +133,8 @@ int CheckCredentials(const std::map<std::string, Row>& rows,
   }
   for (const auto& [table, name] : rtc::NamesInTables()) {
     if (!rows.contains(std::string(name)) && name != kUnserved) {
-      faults.push_back(std::string(table) + " names " + std::string(name) + ", which no row serves");
+      faults.push_back(std::string(table) + " names " + std::string(name) +
+                       ", which no row serves");
     }
   }
   for (const auto& fault : faults) std::cerr << fault << "\n";
