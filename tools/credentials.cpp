@@ -6,7 +6,11 @@
 // gives a credential back, since output lines are logged unmasked, and a table entry that names no
 // row.
 #include <iostream>
+#include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "kalo_api_tables.h"
 #include "kalo_macro.h"
