@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "codec/values.h"
@@ -26,8 +27,9 @@ bool HasCredentials(std::string_view api_name);
 std::string MaskCredentials(std::string_view api_name, std::string params);
 
 #ifdef KALO_DESCRIBE_ROWS
-// Every name that these tables hold, for the reference: a name may stand here without a row.
-std::vector<std::string_view> TabledApiNames();
+// Each api name of the tables above, beside its table's name, for the reference and its checks.
+// A name may stand here without a row.
+std::vector<std::pair<std::string_view, std::string_view>> NamesInTables();
 #endif
 
 }  // namespace tavin::kalo::rtc

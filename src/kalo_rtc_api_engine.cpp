@@ -105,11 +105,6 @@ KaloRtcApiEngineImpl::~KaloRtcApiEngineImpl() {
   modules_.clear();
 }
 
-void KaloRtcApiEngineImpl::OnApplicationWillTerminate() {
-  KALO_LOG_INFO(
-      "[KaloRtcEngineImpl] Got ApplicationWillTerminate event, release objects if needed.");
-}
-
 int KaloRtcApiEngineImpl::CallKaloApi(ApiCallRecord* record) {
   int code = KALO_ERROR_INVALID_ARGUMENT;
   if (record) GuardedExport([&] { code = Dispatch(*record); });

@@ -10,29 +10,19 @@
 #include "kalo_wrapper.h"
 #include "tavin/rtc_engine.h"
 
-namespace tavin::kalo {
-
-class IAppLifeCycleObserver {
- public:
-  virtual ~IAppLifeCycleObserver() = default;
-  virtual void OnApplicationWillTerminate() = 0;
-};
-
-namespace rtc {
+namespace tavin::kalo::rtc {
 
 class KaloRtcRenderingImpl;
 
 // Owns the modules and carries each call to one of them. It has no lock: the set of modules is
 // fixed, and each serializes its own calls.
-class KaloRtcApiEngineImpl final : public IApiEngineBase, public IAppLifeCycleObserver {
+class KaloRtcApiEngineImpl final : public IApiEngineBase {
  public:
   // With a null `engine`, the "RtcEngine" module creates one.
   explicit KaloRtcApiEngineImpl(IRtcEngine* engine);
   ~KaloRtcApiEngineImpl() override;
 
   int CallKaloApi(ApiCallRecord* record) override;
-  // Kept for platforms that announce the end; it only logs, as the handle is the host's to free.
-  void OnApplicationWillTerminate() override;
 
   KaloRtcRenderingImpl* rendering() const { return rendering_.get(); }
 
@@ -48,5 +38,4 @@ class KaloRtcApiEngineImpl final : public IApiEngineBase, public IAppLifeCycleOb
   std::vector<char> result_buffer_;
 };
 
-}  // namespace rtc
-}  // namespace tavin::kalo
+}  // namespace tavin::kalo::rtc

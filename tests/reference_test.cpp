@@ -136,5 +136,15 @@ TEST_F(ReferenceTest, AnEventDescribesItsArgumentsAsItIsEmitted) {
   EXPECT_THAT(events.at("Observer_onCameraReady"), IsEmpty());
 }
 
+// Longer than any callback yet, so that a new one never meets a limit.
+TEST_F(ReferenceTest, AnEventTakesAsManyArgumentsAsItsCallbackHas) {
+  const int a = 1, b = 2, c = 3, d = 4, e = 5, f = 6, g = 7, h = 8, i = 9, j = 10, k = 11, l = 12;
+  const rtc::EventArgs args = KALO_ARGS(a, b, c, d, e, f, g, h, i, j, k, l);
+  std::string keys;
+  for (const rtc::EventArg& arg : args)
+    keys += arg.key + std::to_string(arg.write(arg.value).get<int>()) + " ";
+  EXPECT_EQ(keys, "a1 b2 c3 d4 e5 f6 g7 h8 i9 j10 k11 l12 ");
+}
+
 }  // namespace
 }  // namespace tavin::kalo

@@ -2,6 +2,7 @@
 // comes from where the library states it: the rows describe themselves as they are registered, the
 // events as they are emitted, the structures from their field lists and the raw buffers from the
 // writers that fill them.
+// reference --check-credentials holds the same descriptions to the masking of the log.
 #include "reference.h"
 
 #include <charconv>
@@ -212,7 +213,7 @@ void RegisterEveryName(Collected& collected) {
                          0};
     if (engine.CallKaloApi(&record) != KALO_OK) throw std::runtime_error(name);
   }
-  for (const std::string_view tabled : kalo::rtc::TabledApiNames()) {
+  for (const auto& [table, tabled] : kalo::rtc::NamesInTables()) {
     const std::string name(tabled);
     if (collected.rows.contains(name)) continue;
     ApiCallRecord record{name.c_str(), "{}", 2, nullptr, nullptr, nullptr, 0};
@@ -422,14 +423,29 @@ void WriteStructures(std::ostream& out, std::vector<Structure> structures,
   }
 }
 
-int Main(const char* path) {
+void Collect(Collected& collected) {
   // The log would write its lines to standard output.
   kalo::KaloLogger::SetLevel(KALO_LOG_LEVEL_CRITICAL);
-  Collected collected;
   kalo::reference::active = &collected;
   RegisterEveryName(collected);
   kalo::rtc::FireEveryEvent(collected);
   kalo::reference::active = nullptr;
+}
+
+// The same descriptions, held to the masking of the log.
+int CheckCredentials() {
+  Collected collected;
+  Collect(collected);
+  std::map<std::string, Keys> events, structures;
+  for (const auto& [name, event] : collected.events) events[name] = event.keys;
+  for (const Structure& structure : DescribeStructures())
+    structures[structure.name] = structure.keys;
+  return kalo::reference::CheckCredentials(collected.rows, events, structures);
+}
+
+int Main(const char* path) {
+  Collected collected;
+  Collect(collected);
 
   const std::vector<Structure> structures = DescribeStructures();
   std::set<std::string> names;
@@ -450,8 +466,11 @@ int Main(const char* path) {
 }  // namespace tavin
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--check-credentials") {
+    return tavin::CheckCredentials();
+  }
   if (argc != 2) {
-    std::cerr << "usage: reference FILE\n";
+    std::cerr << "usage: reference FILE | --check-credentials\n";
     return 2;
   }
   return tavin::Main(argv[1]);

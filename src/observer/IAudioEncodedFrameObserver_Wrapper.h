@@ -1,11 +1,12 @@
 #pragma once
 
-#include "impl/gen/TavinBase_wrapper_gen.h"
+#include "kalo_observer.h"
+#include "tavin/engine_observers.h"
 
 namespace tavin::kalo::rtc {
 
-class IAudioEncodedFrameObserverWrapper final
-    : public tavin_rtc_IAudioEncodedFrameObserverWrapperGen {
+class IAudioEncodedFrameObserverWrapper final : public IAudioEncodedFrameObserver,
+                                                public KaloObserverBase {
  public:
   void onRecordAudioEncodedFrame(const uint8_t* frame, int length,
                                  const EncodedAudioFrameMeta& info) override {

@@ -3,11 +3,13 @@
 #include <atomic>
 #include <mutex>
 
-#include "impl/gen/TavinMediaBase_wrapper_gen.h"
+#include "kalo_observer.h"
+#include "tavin/media_observers.h"
 
 namespace tavin::kalo::rtc {
 
-class IAudioFrameObserverWrapper final : public tavin_media_IAudioFrameObserverWrapperGen {
+class IAudioFrameObserverWrapper final : public media::IAudioFrameObserver,
+                                         public KaloObserverBase {
  public:
   bool onRecordAudioFrame(const char* channelId, RawAudioFrame& audioFrame) override {
     return AskToKeep("AudioFrameObserver_onRecordAudioFrame_4c8de15",

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "impl/gen/TavinMediaBase_wrapper_gen.h"
+#include "kalo_observer.h"
+#include "tavin/media_observers.h"
 
 namespace tavin::kalo::rtc {
 
-class IAudioPcmFrameSinkWrapper final : public tavin_media_IAudioPcmFrameSinkWrapperGen {
+class IAudioPcmFrameSinkWrapper final : public media::IAudioPcmFrameSink, public KaloObserverBase {
  public:
   explicit IAudioPcmFrameSinkWrapper(int player_id) : player_id_(player_id) {}
 

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "impl/gen/TavinMediaBase_wrapper_gen.h"
+#include "kalo_observer.h"
+#include "tavin/media_observers.h"
 
 namespace tavin::kalo::rtc {
 
 // The spectrum observer of one player, or with player id 0 of the engine.
-class IAudioSpectrumObserverWrapper final : public tavin_media_IAudioSpectrumObserverWrapperGen {
+class IAudioSpectrumObserverWrapper final : public media::IAudioSpectrumObserver,
+                                            public KaloObserverBase {
  public:
   explicit IAudioSpectrumObserverWrapper(int player_id) : player_id_(player_id) {}
 

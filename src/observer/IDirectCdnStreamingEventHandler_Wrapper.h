@@ -1,11 +1,12 @@
 #pragma once
 
-#include "impl/gen/ITavinRtcEngine_wrapper_gen.h"
+#include "kalo_observer.h"
+#include "tavin/engine_observers.h"
 
 namespace tavin::kalo::rtc {
 
-class IDirectCdnStreamingEventHandlerWrapper final
-    : public tavin_rtc_IDirectCdnStreamingEventHandlerWrapperGen {
+class IDirectCdnStreamingEventHandlerWrapper final : public IDirectCdnStreamingEventHandler,
+                                                     public KaloObserverBase {
  public:
   void onDirectCdnStreamingStateChanged(int state, int reason, const char* message) override {
     EmitByAppType("DirectCdnStreamingEventHandler_onDirectCdnStreamingStateChanged_40f1fa3",

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "impl/gen/ITavinMediaRecorder_wrapper_gen.h"
+#include "kalo_observer.h"
+#include "tavin/media_observers.h"
 
 namespace tavin::kalo::rtc {
 
 class IMediaPlayerCustomDataProviderWrapper final
-    : public tavin_media_base_IMediaPlayerCustomDataProviderWrapperGen {
+    : public media::base::IMediaPlayerCustomDataProvider,
+      public KaloObserverBase {
  public:
   explicit IMediaPlayerCustomDataProviderWrapper(int player_id) : player_id_(player_id) {}
 

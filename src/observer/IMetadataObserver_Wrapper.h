@@ -9,7 +9,8 @@
 #include <mutex>
 #include <vector>
 
-#include "impl/gen/ITavinRtcEngine_wrapper_gen.h"
+#include "kalo_observer.h"
+#include "tavin/engine_observers.h"
 
 namespace tavin::kalo::rtc {
 
@@ -57,7 +58,7 @@ class KaloInternalMetadataObserver final : public IMetadataObserver {
 };
 
 // Offers the inner observer's answers to the host, whose reply may override them.
-class IMetadataObserverWrapper final : public tavin_rtc_IMetadataObserverWrapperGen {
+class IMetadataObserverWrapper final : public IMetadataObserver, public KaloObserverBase {
  public:
   MetadataQueue& queue() { return queue_; }
 

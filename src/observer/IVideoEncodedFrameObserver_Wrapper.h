@@ -1,11 +1,12 @@
 #pragma once
 
-#include "impl/gen/TavinMediaBase_wrapper_gen.h"
+#include "kalo_observer.h"
+#include "tavin/media_observers.h"
 
 namespace tavin::kalo::rtc {
 
-class IVideoEncodedFrameObserver_Wrapper final
-    : public tavin_media_IVideoEncodedFrameObserverWrapperGen {
+class IVideoEncodedFrameObserver_Wrapper final : public media::IVideoEncodedFrameObserver,
+                                                 public KaloObserverBase {
  public:
   bool onEncodedVideoFrameReceived(uid_t uid, const uint8_t* imageBuffer, uint32_t length,
                                    const EncodedVideoFrameMeta& videoEncodedFrameInfo) override {

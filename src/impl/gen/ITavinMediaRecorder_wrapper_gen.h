@@ -14,8 +14,4 @@ class tavin_rtc_IMediaRecorderWrapperGen : public SdkWrapper<IMediaRecorder> {
   }
 };
 
-class tavin_media_base_IMediaPlayerCustomDataProviderWrapperGen
-    : public media::base::IMediaPlayerCustomDataProvider,
-      public KaloObserverBase {};
-
 }  // namespace tavin::kalo::rtc

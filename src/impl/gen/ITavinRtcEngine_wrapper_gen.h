@@ -23,11 +23,6 @@ class tavin_rtc_IRtcEngineWrapperGen : public SdkWrapper<IRtcEngine> {
   void InitHandlers();
 };
 
-class tavin_rtc_IDirectCdnStreamingEventHandlerWrapperGen : public IDirectCdnStreamingEventHandler,
-                                                            public KaloObserverBase {};
-
-class tavin_rtc_IMetadataObserverWrapperGen : public IMetadataObserver, public KaloObserverBase {};
-
 // The callbacks that carry arrays or raw buffers are left to IRtcEngineEventHandlerWrapper.
 class tavin_rtc_IRtcEngineEventHandlerWrapperGen : public IRtcEngineEventHandlerEx,
                                                    public KaloObserverBase {

@@ -1,13 +1,10 @@
-// The tables of the observers of encoded audio and of packets.
+// The table of the packet observer.
 #pragma once
 
 #include "kalo_observer.h"
 #include "tavin/engine_observers.h"
 
 namespace tavin::kalo::rtc {
-
-class tavin_rtc_IAudioEncodedFrameObserverWrapperGen : public IAudioEncodedFrameObserver,
-                                                       public KaloObserverBase {};
 
 // No api name hands this observer to the SDK yet.
 class tavin_rtc_IPacketObserverWrapperGen : public IPacketObserver, public KaloObserverBase {

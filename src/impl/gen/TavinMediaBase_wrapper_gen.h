@@ -8,27 +8,12 @@
 
 namespace tavin::kalo::rtc {
 
-class tavin_media_IAudioFrameObserverWrapperGen : public media::IAudioFrameObserver,
-                                                  public KaloObserverBase {};
-
 class tavin_media_IVideoFrameObserverWrapperGen : public media::IVideoFrameObserver,
                                                   public KaloObserverBase {
  public:
   bool getRotationFlag() override { return true; }
   bool isExternal() override { return true; }
 };
-
-class tavin_media_IFaceInfoObserverWrapperGen : public media::IFaceInfoObserver,
-                                                public KaloObserverBase {};
-
-class tavin_media_IVideoEncodedFrameObserverWrapperGen : public media::IVideoEncodedFrameObserver,
-                                                         public KaloObserverBase {};
-
-class tavin_media_IAudioSpectrumObserverWrapperGen : public media::IAudioSpectrumObserver,
-                                                     public KaloObserverBase {};
-
-class tavin_media_IAudioPcmFrameSinkWrapperGen : public media::IAudioPcmFrameSink,
-                                                 public KaloObserverBase {};
 
 class tavin_media_IMediaRecorderObserverWrapperGen : public media::IMediaRecorderObserver,
                                                      public KaloObserverBase {
