@@ -210,7 +210,8 @@ std::string MaskCredentials(std::string_view api_name, std::string params) {
 std::vector<std::pair<std::string_view, std::string_view>> NamesInTables() {
   std::vector<std::pair<std::string_view, std::string_view>> names;
   for (const auto name : MediaPlayerRoutedApis) names.emplace_back("MediaPlayerRoutedApis", name);
-  for (const auto name : MediaRecorderRoutedApis) names.emplace_back("MediaRecorderRoutedApis", name);
+  for (const auto name : MediaRecorderRoutedApis)
+    names.emplace_back("MediaRecorderRoutedApis", name);
   for (const auto& row : ParamLogRedactors) names.emplace_back("ParamLogRedactors", row.api_name);
   for (const auto& row : BufferParamWriters) names.emplace_back("BufferParamWriters", row.api_name);
   return names;
