@@ -1,10 +1,9 @@
 // Loads, uses and unloads the library as often as a long-lived plug-in host may, and counts what
 // the process has lost: its TLS slots, of which it has a fixed number, and its memory.
 #include <windows.h>
-// After windows.h, which it needs.
-#include <tlhelp32.h>
-
+// The rest after windows.h, which tlhelp32.h needs.
 #include <gtest/gtest.h>
+#include <tlhelp32.h>
 
 #include <cstddef>
 #include <string_view>
@@ -81,13 +80,8 @@ void LoadUseAndUnload() {
   const Library library;
   const KaloEngineHandle engine = library.KALO_EXPORT(CreateKaloApiEngine)(nullptr);
   constexpr std::string_view params = R"({"context":{}})";
-  ApiCallRecord record{"RtcEngine_initialize_0320339",
-                       params.data(),
-                       params.size(),
-                       nullptr,
-                       nullptr,
-                       nullptr,
-                       0};
+  ApiCallRecord record{
+      "RtcEngine_initialize_0320339", params.data(), params.size(), nullptr, nullptr, nullptr, 0};
   EXPECT_EQ(library.KALO_EXPORT(CallKaloApi)(engine, &record), 0);
   library.KALO_EXPORT(DestroyKaloApiEngine)(engine);
 }
