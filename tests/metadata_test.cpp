@@ -134,6 +134,48 @@ TEST_F(MetadataTest, TheHostMayOverrideTheMaximumSize) {
   }
 }
 
+// A reply or params may hold a secret, so a text that does not parse is logged by place and kind.
+TEST_F(MetadataTest, TextThatIsNotJsonIsLoggedWithoutItsBytes) {
+  const std::function<void(const char*)> readers[] = {
+      [this](const char* text) {
+        EXPECT_EQ(Call(kSend, text), (Outcome{-2, ""}));
+      },
+      [this](const char* text) {
+        listener_.ReplyWith(text);
+        EXPECT_EQ(AskMaxSize(), 512);
+      },
+      [this](const char* text) {
+        listener_.ReplyWith(text);
+        Send("abc");
+        EXPECT_EQ(Pull(), "abc");
+      },
+  };
+  const std::pair<const char*, const char*> texts[] = {
+      {R"("SECRET-abc)",
+       "at byte 11: syntax error while parsing value - invalid string: missing "
+       "closing quote"},
+      {"SECRET", "at byte 0: syntax error while parsing value - invalid literal"},
+      {R"({"SECRET":7,})",
+       "at byte 12: syntax error while parsing object key - unexpected '}'; "
+       "expected string literal"},
+  };
+  for (const auto& read : readers) {
+    for (const auto& [text, error] : texts) {
+      SCOPED_TRACE(text);
+      TakeLog();
+      read(text);
+      const std::string log = TakeLog();
+      std::string errors;
+      for (std::size_t at = log.find("[E]"); at != log.npos; at = log.find("[E]", at + 1)) {
+        errors += log.substr(at, log.find('\n', at) - at);
+      }
+      EXPECT_THAT(errors, HasSubstr(std::string("not JSON ") + error));
+      EXPECT_THAT(errors, Not(HasSubstr("SECRET")));
+    }
+  }
+  listener_.ReplyWith("");
+}
+
 TEST_F(MetadataTest, TheHostSeesEachPullAndMayOverrideItsAnswer) {
   Send("abc", 1);
   Pull(1);

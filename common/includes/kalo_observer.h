@@ -23,6 +23,11 @@ namespace tavin::kalo {
 
 namespace rtc {
 
+// Keeps `object`, which the SDK may still call, until the library is unloaded, and warns that it
+// does, naming it `what`. The caller has cut it off from the host. Throws nothing: destructors call
+// it.
+void KeepUntilUnload(std::shared_ptr<const void> object, const char* what) noexcept;
+
 // The handler that a register or unregister call names.
 inline constexpr Takes<KaloEventHandler*> kEventKey{"event"};
 inline KaloEventHandler* EventParam(Json& params) { return kEventKey.Read(params); }
