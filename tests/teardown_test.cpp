@@ -90,8 +90,9 @@ TEST_F(TeardownTest, AThrowingSdkCallIsLoggedAndTheTeardownGoesOn) {
       return call.starts_with(std::string(thrown) + '(');
     });
     EXPECT_THAT(std::vector(throwing, calls.end()), testing::Contains(then)) << thrown;
-    EXPECT_THAT(TakeLog(),
-                ContainsRegex(std::string(R"(\[E\]\[)") + file + R"(:\w+\] exception: )"));
+    const std::string log = TakeLog();
+    EXPECT_THAT(log, ContainsRegex(std::string(R"(\[E\]\[)") + file + R"(:\w+\] exception: )"));
+    EXPECT_THAT(log, ContainsRegex(R"(\[W\].* the SDK still holds \w+ 0x)")) << thrown;
     EXPECT_EQ(fire(), 1) << thrown;
     EXPECT_THAT(listener_.Take(), IsEmpty()) << thrown;
     rtc::IRtcEngine::release(/*sync=*/true);

@@ -41,9 +41,10 @@ bool KaloObserverBase::RemoveEventHandler(KaloEventHandler* handler) {
   return std::erase(handlers_, handler) > 0;
 }
 
-void KeepUntilUnload(std::shared_ptr<const void> object, const char* what) noexcept {
-  KALO_LOG(KALO_LOG_LEVEL_WARNING, "the SDK still holds {} {}, which is kept until unload, cut off",
-           what, object.get());
+void KeepUntilUnload(std::shared_ptr<const void> object, std::string_view what) noexcept {
+  KALO_LOG(KALO_LOG_LEVEL_WARNING,
+           "the SDK still holds {} {}, which stays until unload and reaches no one", what,
+           object.get());
   const std::lock_guard lock(abandoned->mutex);
   if (Guarded([] { abandoned->objects.reserve(abandoned->objects.size() + 1); })) {
     abandoned->objects.push_back(std::move(object));
@@ -53,7 +54,7 @@ void KeepUntilUnload(std::shared_ptr<const void> object, const char* what) noexc
   }
 }
 
-void KaloObserverBase::Abandon(std::unique_ptr<KaloObserverBase> observer) {
+void KaloObserverBase::Abandon(std::unique_ptr<KaloObserverBase> observer, std::string_view what) {
   {
     const std::lock_guard lock(observer->mutex_);
     observer->handlers_.clear();
@@ -64,7 +65,7 @@ void KaloObserverBase::Abandon(std::unique_ptr<KaloObserverBase> observer) {
     static_cast<void>(observer.release());
     return;
   }
-  KeepUntilUnload(std::move(kept), "observer");
+  KeepUntilUnload(std::move(kept), what);
 }
 
 void KaloObserverBase::Emit(RowName name, EventArgs args, RawBuffers raw) {
