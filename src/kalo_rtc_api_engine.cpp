@@ -16,6 +16,7 @@
 #include "impl/ITavinSpatialAudio_wrapper.h"
 #include "impl/IVideoDeviceManager_wrapper.h"
 #include "kalo_api_tables.h"
+#include "kalo_observer.h"
 #include "rendering/kalo_rtc_rendering_impl.h"
 
 namespace tavin::kalo::rtc {
@@ -50,11 +51,11 @@ bool HasTextAfterNul(std::string_view text) {
   return nul != text.npos && text.find_first_not_of('\0', nul) != text.npos;
 }
 
-// Null for no text; a discarded value for a text that is refused.
+// Null for no text. Throws NotJson for a text that is refused.
 Json ParseParams(std::string_view text) {
   if (text.empty()) return nullptr;
-  if (NestsTooDeep(text)) return Json::value_t::discarded;
-  return Json::parse(text, /*cb=*/nullptr, /*allow_exceptions=*/false);
+  if (NestsTooDeep(text)) throw NotJson(fmt::format("nested deeper than {}", kMaxParamsDepth));
+  return ParseJson(text);
 }
 
 void LogParams(std::string_view name, const char* json_text, std::string_view params) {
@@ -100,7 +101,10 @@ KaloRtcApiEngineImpl::~KaloRtcApiEngineImpl() {
   for (auto module = modules_.begin() + 1; module != modules_.end(); ++module) {
     module->second.reset();
   }
-  rendering_->Detach();
+  if (!rendering_->Detach()) {
+    rendering_->CutOff();
+    KeepUntilUnload(std::move(rendering_), "rendering");
+  }
   KALO_LOG_DEBUG("KaloRtcApiEngineImpl::~KaloRtcApiEngineImpl");
   modules_.clear();
 }
@@ -132,9 +136,11 @@ int KaloRtcApiEngineImpl::Dispatch(ApiCallRecord& record) {
                    text.find('\0'));
     return KALO_ERROR_INVALID_ARGUMENT;
   }
-  Json params = ParseParams(text);
-  if (params.is_discarded()) {
-    KALO_LOG_ERROR("api name {} params parse failed", name);
+  Json params;
+  try {
+    params = ParseParams(text);
+  } catch (const NotJson& error) {
+    KALO_LOG_ERROR("api name {} params parse failed: {}", name, error.what());
     return KALO_ERROR_INVALID_ARGUMENT;
   }
   if (record.num_buffers > 0) {

@@ -81,6 +81,37 @@ TEST_F(MetadataTest, EmptyAndOversizedPacketsAreNotQueued) {
   EXPECT_EQ(Send(std::string(100'000, 'x')), Result(0));
 }
 
+// The SDK pulls nothing for a source that it does not send, so each source holds so much at most.
+TEST_F(MetadataTest, EachSourceQueuesABoundedCountAndSizeAndKeepsWhatItHas) {
+  constexpr int kFull = KALO_ERROR_BUFFER_TOO_SMALL;
+  const std::string mebibyte(1 << 20, 'm');
+  SetLogLevel(KALO_LOG_LEVEL_ERROR);
+  SetMaxSize((8 << 20) + 1);
+  for (int n = 0; n < 1024; ++n) ASSERT_EQ(Send(std::to_string(n)), Result(0)) << n;
+  for (int n = 0; n < 8; ++n) ASSERT_EQ(Send(mebibyte, 1), Result(0)) << n;
+  const std::pair<std::string, int> refused[] = {
+      {"1024", 0}, {"x", 1}, {std::string((8 << 20) + 1, 'x'), 2}};
+  for (const auto& [bytes, source] : refused) {
+    EXPECT_EQ(Send(bytes, source), Result(kFull)) << source;
+    EXPECT_THAT(TakeLog(),
+                HasSubstr(std::to_string(bytes.size()) + " bytes for source " +
+                          std::to_string(source) + " refused, beyond the queue's bound"));
+  }
+  for (int source = 2; source < 16; ++source) EXPECT_EQ(Send("s", source), Result(0)) << source;
+  EXPECT_EQ(Send("s", 16), Result(kFull));
+
+  // Pulls make room again, and everything that was taken is sent.
+  AskMaxSize();
+  EXPECT_EQ(Pull(), "0");
+  EXPECT_EQ(Send("1024"), Result(0));
+  EXPECT_TRUE(Pull(1) == mebibyte);  // Not printed whole on failure.
+  EXPECT_EQ(Send("y", 1), Result(0));
+  EXPECT_EQ(Pull(2), "s");
+  EXPECT_EQ(Send("s", 16), Result(0));
+  for (int n = 1; n <= 1024; ++n) ASSERT_EQ(Pull(), std::to_string(n));
+  EXPECT_EQ(Pull(), kNothing);
+}
+
 TEST_F(MetadataTest, APacketThatNoLongerFitsIsDroppedAndTheNextOneSent) {
   const auto expect_limit = [this](std::size_t limit, auto change_after_queueing) {
     SCOPED_TRACE(limit);
@@ -132,6 +163,48 @@ TEST_F(MetadataTest, TheHostMayOverrideTheMaximumSize) {
     listener_.ReplyWith(reply);
     EXPECT_EQ(AskMaxSize(), size) << reply;
   }
+}
+
+// A reply or params may hold a secret, so a text that does not parse is logged by place and kind.
+TEST_F(MetadataTest, TextThatIsNotJsonIsLoggedWithoutItsBytes) {
+  const std::function<void(const char*)> readers[] = {
+      [this](const char* text) {
+        EXPECT_EQ(Call(kSend, text), (Outcome{-2, ""}));
+      },
+      [this](const char* text) {
+        listener_.ReplyWith(text);
+        EXPECT_EQ(AskMaxSize(), 512);
+      },
+      [this](const char* text) {
+        listener_.ReplyWith(text);
+        Send("abc");
+        EXPECT_EQ(Pull(), "abc");
+      },
+  };
+  const std::pair<const char*, const char*> texts[] = {
+      {R"("SECRET-abc)",
+       "at byte 11: syntax error while parsing value - invalid string: missing "
+       "closing quote"},
+      {"SECRET", "at byte 0: syntax error while parsing value - invalid literal"},
+      {R"({"SECRET":7,})",
+       "at byte 12: syntax error while parsing object key - unexpected '}'; "
+       "expected string literal"},
+  };
+  for (const auto& read : readers) {
+    for (const auto& [text, error] : texts) {
+      SCOPED_TRACE(text);
+      TakeLog();
+      read(text);
+      const std::string log = TakeLog();
+      std::string errors;
+      for (std::size_t at = log.find("[E]"); at != log.npos; at = log.find("[E]", at + 1)) {
+        errors += log.substr(at, log.find('\n', at) - at);
+      }
+      EXPECT_THAT(errors, HasSubstr(std::string("not JSON ") + error));
+      EXPECT_THAT(errors, Not(HasSubstr("SECRET")));
+    }
+  }
+  listener_.ReplyWith("");
 }
 
 TEST_F(MetadataTest, TheHostSeesEachPullAndMayOverrideItsAnswer) {

@@ -60,6 +60,35 @@ TEST_F(RenderingLifeTest, LetsGoOfASharedEngine) {
   rtc::IRtcEngine::release(true);
 }
 
+// A shared engine that keeps the rendering calls it after the api engine has gone: the rendering
+// lives on, and tells no one. The leak checker of the Linux build sees it freed at unload.
+TEST_F(RenderingLifeTest, ARenderingThatTheSdkKeepsOutlivesItsEngineAndDoesNothing) {
+  Recreate(rtc::createTavinRtcEngine());
+  Initialize();
+  Key remote = EmptyKaloRtcVideoFrameConfig;
+  remote.type = static_cast<int>(kRemote);
+  remote.uid = 7;
+  Delegate delegate;
+  KaloRenderingHandle rendering = CreateKaloRtcRendering(engine_);
+  ASSERT_GT(rendering->AddVideoFrameObserverDelegate(remote, &delegate), 0);
+  AddVideoFrameCacheKey(rendering, &EmptyKaloRtcVideoFrameConfig);
+  Script("media.removeVideoFrameRenderer", -1);
+  Destroy();
+  EXPECT_THAT(TakeLog(), testing::ContainsRegex(R"(\[W\].*the SDK still holds rendering 0x)"));
+
+  Picture picture;
+  const int held = Fire<Renderer>("renderers", [&](Renderer& renderer) {
+    EXPECT_TRUE(renderer.onCaptureVideoFrame(kCamera, picture.frame));
+    EXPECT_TRUE(renderer.onRenderVideoFrame("", 7, picture.frame));
+    EXPECT_EQ(renderer.getObservedPositionMask(), EmptyKaloRtcVideoFrameConfig.position);
+  });
+  EXPECT_EQ(held, 1);
+  EXPECT_EQ(delegate.TakeCount(), 0);
+  EXPECT_THAT(listener_.Take(), IsEmpty());
+  FreeKaloRtcRendering(rendering);
+  rtc::IRtcEngine::release(true);
+}
+
 TEST_F(RenderingTest, GivesTheMediaEngineBackBeforeTheSdkEngineGoes) {
   rendering_->AddVideoFrameCacheKey(camera_);
   rendering_->Initialize();

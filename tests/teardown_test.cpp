@@ -60,7 +60,12 @@ TEST_F(TeardownTest, AThrowingSdkCallIsLoggedAndTheTeardownGoesOn) {
        "media.removeVideoFrameRenderer",
        kLastCall,
        "kalo_rtc_rendering_impl.cpp",
-       nullptr},
+       [] {
+         return Fire<media::IVideoFrameObserver>("renderers", [](auto& renderer) {
+           RawVideoFrame frame{};
+           renderer.onCaptureVideoFrame(VideoSourceType{0}, frame);
+         });
+       }},
       {{"RtcEngine_initialize_0320339", "RtcEngine_registerEventHandler_5fc0465",
         "RtcEngine_registerAudioSpectrumObserver_0406ea7"},
        "engine.unregisterEventHandler",
@@ -85,11 +90,10 @@ TEST_F(TeardownTest, AThrowingSdkCallIsLoggedAndTheTeardownGoesOn) {
       return call.starts_with(std::string(thrown) + '(');
     });
     EXPECT_THAT(std::vector(throwing, calls.end()), testing::Contains(then)) << thrown;
-    EXPECT_THAT(TakeLog(),
-                ContainsRegex(std::string(R"(\[E\]\[)") + file + R"(:\w+\] exception: )"));
-    if (fire) {
-      EXPECT_EQ(fire(), 1) << thrown;
-    }
+    const std::string log = TakeLog();
+    EXPECT_THAT(log, ContainsRegex(std::string(R"(\[E\]\[)") + file + R"(:\w+\] exception: )"));
+    EXPECT_THAT(log, ContainsRegex(R"(\[W\].* the SDK still holds \w+ 0x)")) << thrown;
+    EXPECT_EQ(fire(), 1) << thrown;
     EXPECT_THAT(listener_.Take(), IsEmpty()) << thrown;
     rtc::IRtcEngine::release(/*sync=*/true);
   }

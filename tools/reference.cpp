@@ -375,6 +375,9 @@ void WriteApiNames(std::ostream& out, const Collected& collected,
         notes.push_back("served by " + std::string(module));
       }
       if (kalo::rtc::HasCredentials(row->name)) notes.push_back("credentials masked in the log");
+      for (const Key& key : row->keys) {
+        if (!key.in && !key.out) notes.push_back(key.kind);
+      }
       std::string note_text;
       for (const auto& note : notes) note_text += (note_text.empty() ? "" : "; ") + note;
       const bool answers = row->way == Way::kBound || row->way == Way::kByHand;

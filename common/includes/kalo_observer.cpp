@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <new>
 
 #include "kalo_base.h"
 #include "kalo_platform.h"
@@ -9,11 +10,11 @@
 namespace tavin::kalo::rtc {
 namespace {
 
-struct AbandonedObservers {
+struct Abandoned {
   std::mutex mutex;
-  std::vector<std::unique_ptr<KaloObserverBase>> observers;
+  std::vector<std::shared_ptr<const void>> objects;
 };
-platform::UntilUnload<AbandonedObservers> abandoned;
+platform::UntilUnload<Abandoned> abandoned;
 
 // Multiplied as unsigned, so that a product beyond 32 bits wraps instead of being undefined.
 std::uint32_t PlaneLength(std::uint32_t stride, std::uint32_t height, int divisor) {
@@ -40,15 +41,31 @@ bool KaloObserverBase::RemoveEventHandler(KaloEventHandler* handler) {
   return std::erase(handlers_, handler) > 0;
 }
 
-void KaloObserverBase::Abandon(std::unique_ptr<KaloObserverBase> observer) {
+void KeepUntilUnload(std::shared_ptr<const void> object, std::string_view what) noexcept {
+  KALO_LOG(KALO_LOG_LEVEL_WARNING,
+           "the SDK still holds {} {}, which stays until unload and reaches no one", what,
+           object.get());
+  const std::lock_guard lock(abandoned->mutex);
+  if (Guarded([] { abandoned->objects.reserve(abandoned->objects.size() + 1); })) {
+    abandoned->objects.push_back(std::move(object));
+  } else {
+    // A leak is still better than a late call. Should even this fail, the object goes.
+    new (std::nothrow) std::shared_ptr<const void>(std::move(object));
+  }
+}
+
+void KaloObserverBase::Abandon(std::unique_ptr<KaloObserverBase> observer, std::string_view what) {
   {
     const std::lock_guard lock(observer->mutex_);
     observer->handlers_.clear();
   }
-  const std::lock_guard lock(abandoned->mutex);
-  // This runs in destructors. If the list cannot grow, a leak is still better than a late call.
-  KaloObserverBase* const kept = observer.release();
-  Guarded([kept] { abandoned->observers.emplace_back(kept); });
+  std::shared_ptr<const void> kept;
+  // A shared owner takes memory. Without it the unique one lets go, and the observer leaks.
+  if (!Guarded([&] { kept = std::move(observer); })) {
+    static_cast<void>(observer.release());
+    return;
+  }
+  KeepUntilUnload(std::move(kept), what);
 }
 
 void KaloObserverBase::Emit(RowName name, EventArgs args, RawBuffers raw) {
@@ -68,7 +85,7 @@ bool KaloObserverBase::EmitForReply(RowName name, std::optional<EventArgs> args,
     char text[KALO_REPLY_BUFFER_SIZE + 1] = {};
     EmitEvent(name.text, args ? Serialize(name.text, *args) : std::string(), text, raw);
     if (text[0] == '\0') return;
-    Json reply = Json::parse(static_cast<const char*>(text));
+    Json reply = ParseJson(static_cast<const char*>(text));
     read(reply);
   };
   return Guarded(ask, name.where);

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kalo/kalo_handles.h"
@@ -22,6 +23,11 @@
 namespace tavin::kalo {
 
 namespace rtc {
+
+// Keeps `object`, which the SDK may still call, until the library is unloaded, and warns that it
+// does, naming it `what`. The caller has cut it off from the host. Throws nothing: destructors call
+// it.
+void KeepUntilUnload(std::shared_ptr<const void> object, std::string_view what) noexcept;
 
 // The handler that a register or unregister call names.
 inline constexpr Takes<KaloEventHandler*> kEventKey{"event"};
@@ -120,8 +126,8 @@ class KaloObserverBase {
     return code;
   }
 
-  // Cuts `observer` off from the host and keeps it until the library is unloaded.
-  static void Abandon(std::unique_ptr<KaloObserverBase> observer);
+  // Cuts `observer` off from the host and keeps it until the library is unloaded, naming it `what`.
+  static void Abandon(std::unique_ptr<KaloObserverBase> observer, std::string_view what);
 
  protected:
   // Lets a class add its own members to each of its events.
@@ -179,7 +185,9 @@ class OwnedObserver {
   // For the owner's destructor, when the SDK object lives on: if that still holds the observer, its
   // late callbacks stay harmless and reach no host handler.
   void AbandonIfHeld() {
-    if (observer_->GetFlag()) KaloObserverBase::Abandon(std::move(observer_));
+    if (observer_->GetFlag()) {
+      KaloObserverBase::Abandon(std::move(observer_), reference::BareTypeName<Observer>());
+    }
   }
 
   // For the owner's destructor: `give_back` asks the SDK for the observer and answers 0 once the

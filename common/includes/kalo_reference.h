@@ -15,12 +15,16 @@ namespace tavin::kalo::reference {
 
 // A C++ type's name without its namespaces, as the compiler spells it in this function's name.
 template <class T>
-std::string TypeName() {
+std::string_view BareTypeName() {
   const std::string_view function = __PRETTY_FUNCTION__;
   const auto start = function.find("T = ") + 4;
   const std::string_view name = function.substr(start, function.find_first_of(";]", start) - start);
   const auto colon = name.rfind("::");
-  return std::string(colon == name.npos ? name : name.substr(colon + 2));
+  return colon == name.npos ? name : name.substr(colon + 2);
+}
+template <class T>
+std::string TypeName() {
+  return std::string(BareTypeName<T>());
 }
 
 template <class T>
@@ -64,7 +68,8 @@ std::string Kind() {
   }
 }
 
-// One key of a call's params or output, or of an event's data.
+// One key of a call's params or output, or of an event's data. One that is neither in nor out is
+// a note on the name, whose text is its kind.
 struct Key {
   std::string key;
   std::string kind;
@@ -197,5 +202,15 @@ struct Gives {
   void Describe(reference::Keys& keys) const { reference::Given<T>(keys, key); }
   const char* key;
 };
+
+// What the keys do not show of a handler, such as a bound. `text()` makes the note's text, and runs
+// only while the reference is written.
+template <class Text>
+struct Note {
+  void Describe(reference::Keys& keys) const { keys.push_back({{}, text(), false, false, {}}); }
+  Text text;
+};
+template <class Text>
+Note(Text) -> Note<Text>;
 
 }  // namespace tavin::kalo

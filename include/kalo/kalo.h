@@ -36,7 +36,8 @@ enum KaloCode {
   KALO_ERROR_FAILED = -1,           /* the SDK gave no device list, object or player */
   KALO_ERROR_INVALID_ARGUMENT = -2, /* a bad record, bad JSON, or a missing or mistyped key */
   KALO_ERROR_NOT_SUPPORTED = -4,    /* no such module, or an operation that Kalo does not perform */
-  KALO_ERROR_BUFFER_TOO_SMALL = -6, /* the output was cut to fit the host's result buffer */
+  KALO_ERROR_BUFFER_TOO_SMALL = -6, /* the output was cut to fit the host's result buffer; as a
+                                     * "result" of RtcEngine_sendMetaData, the queue is full */
   KALO_ERROR_NOT_INITIALIZED = -7,  /* there is no SDK engine */
   KALO_ERROR_UNKNOWN_API = -1009,   /* the module has no such api name */
   KALO_ERROR_NO_ENGINE = 666666     /* the engine handle is null */

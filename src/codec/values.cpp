@@ -34,6 +34,19 @@ std::string Found(const Json& json) {
   }
 }
 
+Json ParseJson(std::string_view text) {
+  try {
+    return Json::parse(text);
+  } catch (const Json::parse_error& error) {
+    // The library's message goes on with the bytes that it last read, which stay out.
+    std::string_view kind = error.what();
+    if (const auto place = kind.find(": "); place != kind.npos) kind.remove_prefix(place + 2);
+    kind = kind.substr(0, kind.find("; last read"));
+    throw NotJson("not JSON at byte " + std::to_string(error.byte - (error.byte > 0)) + ": " +
+                  std::string(kind));
+  }
+}
+
 void ThrowWrongType(const Json& found, const char* wanted) {
   throw ParamsError({}, wanted, Found(found));
 }

@@ -10,6 +10,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -44,6 +45,16 @@ class ParamsError : public std::exception {
 
 // The type of `json`, as an error says what it found.
 std::string Found(const Json& json);
+
+// A text that is not JSON. Its message says where and why, and quotes none of the text, which
+// may hold a credential.
+class NotJson : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Parses `text` as strict JSON, or throws NotJson.
+Json ParseJson(std::string_view text);
 
 // Runs `work` for the member `key` or the element `index`, whose place a ParamsError from it names.
 template <class Where, class Work>

@@ -420,7 +420,13 @@ void IRtcEngineWrapper::RegisterBufferAndListApis() {
         const auto source = kSource.Read(params);
         return Answer(output, metadata_observer_->queue().push(source, packet));
       },
-      kPacket, kSource, kResult);
+      kPacket, kSource, kResult, Note{[] {
+        using Queue = MetadataQueue;
+        return fmt::format(
+            "queues {} packets and {} MiB at most for each source, and {} sources; `result` {} "
+            "refuses a packet beyond that",
+            Queue::kMaxPackets, Queue::kMaxBytes >> 20, Queue::kMaxSources, Queue::kFull);
+      }});
   static constexpr Takes<int> kMaxSize{"size"};
   RegisterApi(
       "RtcEngine_setMaxMetadataSize",

@@ -1,6 +1,7 @@
 #include "observer/IMetadataObserver_Wrapper.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "kalo_base.h"
 
@@ -9,18 +10,36 @@ namespace tavin::kalo::rtc {
 int MetadataQueue::push(VideoSourceType source, const SideMetadataPacket& packet) {
   if (packet.size == 0 || !packet.buffer) return KALO_ERROR_INVALID_ARGUMENT;
   if (packet.size > max_size_) return kTooLarge;
-  std::vector<std::uint8_t> bytes(packet.buffer, packet.buffer + packet.size);
+  // Copied before the lock, which the SDK's pulls wait for.
+  std::optional<Packet> bytes;
+  if (packet.size <= kMaxBytes) bytes.emplace(packet.buffer, packet.buffer + packet.size);
   const std::lock_guard lock(mutex_);
-  queues_[source].push_back(std::move(bytes));
+  const auto queue = queues_.find(source);
+  const bool fits = queue == queues_.end() ? queues_.size() < kMaxSources
+                                           : queue->second.packets.size() < kMaxPackets &&
+                                                 packet.size <= kMaxBytes - queue->second.bytes;
+  if (!bytes || !fits) {
+    KALO_LOG_ERROR(
+        "metadata packet of {} bytes for source {} refused, beyond the queue's bound: {} packets "
+        "and {} bytes for each of {} sources",
+        packet.size, static_cast<int>(source), kMaxPackets, kMaxBytes, kMaxSources);
+    return kFull;
+  }
+  Source& queued = queue == queues_.end() ? queues_[source] : queue->second;
+  queued.packets.push_back(std::move(*bytes));
+  queued.bytes += packet.size;
   return 0;
 }
 
 int MetadataQueue::popForSend(VideoSourceType source, SideMetadataPacket& metadata) {
   std::unique_lock lock(mutex_);
   const auto queue = queues_.find(source);
-  if (queue == queues_.end() || queue->second.empty()) return -1;
-  const std::vector<std::uint8_t> bytes = std::move(queue->second.front());
-  queue->second.pop_front();
+  // A source whose first push ran out of memory can be empty.
+  if (queue == queues_.end() || queue->second.packets.empty()) return -1;
+  const Packet bytes = std::move(queue->second.packets.front());
+  queue->second.packets.pop_front();
+  queue->second.bytes -= bytes.size();
+  if (queue->second.packets.empty()) queues_.erase(queue);
   lock.unlock();
 
   const std::uint32_t limit =

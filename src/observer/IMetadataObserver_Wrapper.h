@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -18,8 +19,16 @@ namespace tavin::kalo::rtc {
 class MetadataQueue {
  public:
   static constexpr int kTooLarge = -114;
+  static constexpr int kFull = KALO_ERROR_BUFFER_TOO_SMALL;
+  // Only the SDK's pulls empty a source, and it pulls none for a source that it does not send: a
+  // host that pushes on must run into these, not out of a 32-bit address space.
+  static constexpr std::size_t kMaxPackets = 1024;
+  static constexpr std::size_t kMaxBytes = 8 << 20;
+  // Sources that hold packets at once, as each may take the two above.
+  static constexpr std::size_t kMaxSources = 16;
 
-  // Copies the packet's bytes. Gives 0, KALO_ERROR_INVALID_ARGUMENT for no bytes, or kTooLarge.
+  // Copies the packet's bytes. Gives 0, KALO_ERROR_INVALID_ARGUMENT for no bytes, kTooLarge, or
+  // kFull when it would go beyond a bound. Packets already queued stay.
   int push(VideoSourceType source, const SideMetadataPacket& packet);
   // Moves the oldest packet into the SDK's buffer and gives 0. Gives -1 when there is none, and
   // when it is dropped for exceeding the maximum or that buffer.
@@ -36,8 +45,15 @@ class MetadataQueue {
  private:
   static constexpr std::uint32_t kDefaultSize = 512;
 
+  using Packet = std::vector<std::uint8_t>;
+  struct Source {
+    std::deque<Packet> packets;
+    std::size_t bytes = 0;
+  };
+
   std::mutex mutex_;
-  std::map<VideoSourceType, std::deque<std::vector<std::uint8_t>>> queues_;
+  // Only sources that hold a packet.
+  std::map<VideoSourceType, Source> queues_;
   std::atomic<std::uint32_t> max_size_ = kDefaultSize;
   std::atomic<std::uint32_t> sdk_buffer_size_ = kDefaultSize;
 };

@@ -45,9 +45,21 @@ void KaloRtcRenderingImpl::Initialize() {
   media_engine_->addVideoFrameRenderer(this);
 }
 
-void KaloRtcRenderingImpl::Detach() {
-  if (media_engine_) GuardedExport([this] { media_engine_->removeVideoFrameRenderer(this); });
+bool KaloRtcRenderingImpl::Detach() {
+  if (media_engine_) {
+    bool removed = false;
+    GuardedExport([&] { removed = media_engine_->removeVideoFrameRenderer(this) == 0; });
+    held_by_sdk_ |= !removed;
+  }
   media_engine_.reset();
+  return !held_by_sdk_;
+}
+
+void KaloRtcRenderingImpl::CutOff() {
+  RegisterVideoFrameRendererObserver(nullptr);
+  const std::lock_guard lock(renderer_mutex_);
+  renderer_of_.clear();
+  renderers_.clear();
 }
 
 void KaloRtcRenderingImpl::RegisterVideoFrameRendererObserver(

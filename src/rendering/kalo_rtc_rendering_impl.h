@@ -31,9 +31,13 @@ class KaloRtcRenderingImpl final : public KaloRtcRendering,
   // Attaches to the SDK's media engine. Not to overlap with itself or Detach.
   void Initialize() override;
   // Gives the media engine back, which must happen before the SDK engine or this object goes. No
-  // frame arrives afterwards; the host's operations go on working. Throws nothing, since the api
-  // engine's destructor calls it.
-  void Detach();
+  // frame arrives afterwards; the host's operations go on working. False when a media engine
+  // refused to let go of this object, now or before, or threw: the SDK may still call it. Throws
+  // nothing, since the api engine's destructor calls it.
+  bool Detach();
+  // For an object that the SDK may still call once its engine has gone: drops every renderer and
+  // the first-frame observer, so that frames reach no one.
+  void CutOff();
 
   // Null clears it. Waits for a report that is running.
   void RegisterVideoFrameRendererObserver(VideoFrameRendererObserver* observer);
@@ -102,6 +106,7 @@ class KaloRtcRenderingImpl final : public KaloRtcRendering,
 
   IRtcEngine* const engine_;
   ReleasePtr<media::IMediaEngine> media_engine_;
+  bool held_by_sdk_ = false;
 
   // Taken inside renderer_mutex_, never around it.
   std::mutex observer_mutex_;
