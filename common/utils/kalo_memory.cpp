@@ -1,0 +1,54 @@
+#include "kalo_memory.h"
+
+#include <array>
+#include <atomic>
+#include <cstdlib>
+#include <exception>
+#include <new>
+
+namespace tavin::kalo::memory {
+namespace {
+
+// Blocks small enough for the heap to keep among its own free space, where the next small
+// allocations find them, instead of giving them back to the system.
+constexpr std::size_t kBlockSize = 64 * 1024;
+constexpr std::size_t kBlocks = 8;
+
+std::array<std::atomic<void*>, kBlocks> reserve{};
+std::atomic<bool> held = false;
+
+// Only unwinding and the handler that it reaches get the reserve: it would be spent in vain on the
+// allocation that failed first, and a destructor that fails to allocate ends the process.
+void GiveBackOrFail() {
+  const bool handling = std::uncaught_exceptions() > 0 || std::current_exception();
+  if (!handling || !GiveBackReserve()) throw std::bad_alloc();
+}
+
+// Before any other object of the library, so that its own allocations find the handler.
+[[gnu::constructor(102)]] void TakeReserve() {
+  RefillReserve();
+  // A host that shares the runtime may have a handler of its own.
+  if (!std::get_new_handler()) std::set_new_handler(GiveBackOrFail);
+}
+
+}  // namespace
+
+bool GiveBackReserve() noexcept {
+  if (!held.exchange(false)) return false;
+  for (std::atomic<void*>& block : reserve) std::free(block.exchange(nullptr));
+  return true;
+}
+
+void RefillReserve() noexcept {
+  if (held.load(std::memory_order_relaxed)) return;
+  for (std::atomic<void*>& block : reserve) {
+    if (block.load()) continue;
+    void* const taken = std::malloc(kBlockSize);
+    if (!taken) return;
+    void* expected = nullptr;
+    if (!block.compare_exchange_strong(expected, taken)) std::free(taken);
+  }
+  held = true;
+}
+
+}  // namespace tavin::kalo::memory
