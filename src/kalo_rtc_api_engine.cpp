@@ -54,7 +54,7 @@ bool HasTextAfterNul(std::string_view text) {
 Json ParseParams(std::string_view text) {
   if (text.empty()) return nullptr;
   if (NestsTooDeep(text)) return Json::value_t::discarded;
-  return Json::parse(text, /*cb=*/nullptr, /*allow_exceptions=*/false);
+  return ParseDocument(text);
 }
 
 void LogParams(std::string_view name, const char* json_text, std::string_view params) {
@@ -137,23 +137,23 @@ int KaloRtcApiEngineImpl::Dispatch(ApiCallRecord& record) {
                    text.find('\0'));
     return KALO_ERROR_INVALID_ARGUMENT;
   }
-  Json params = ParseParams(text);
-  if (params.is_discarded()) {
+  Document params = ParseParams(text);
+  if (params->is_discarded()) {
     KALO_LOG_ERROR("api name {} params parse failed", name);
     return KALO_ERROR_INVALID_ARGUMENT;
   }
   if (record.num_buffers > 0) {
     if (!record.buffers) throw std::invalid_argument("buffers is null but num_buffers is not 0");
     if (const BufferParamWriter write = FindBufferParamWriter(name)) {
-      write(params, {record.buffers, record.num_buffers});
+      write(*params, {record.buffers, record.num_buffers});
       KALO_LOG_INFO("api name {} extened params \"{}\"", name,
-                    MaskCredentials(name, params.dump()));
+                    MaskCredentials(name, params->dump()));
     }
   }
 
-  Json output;
-  const int code = module->Call(name, params, output);
-  const std::string output_text = output.dump();
+  Document output;
+  const int code = module->Call(name, *params, *output);
+  const std::string output_text = output->dump();
   const int level = code == KALO_OK ? KALO_LOG_LEVEL_INFO : KALO_LOG_LEVEL_ERROR;
   KALO_LOG(level, "api name {} result {} outdata {}", name, code, output_text);
   return CopyBack(output_text, code, record);

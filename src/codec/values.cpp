@@ -5,6 +5,34 @@
 
 namespace tavin::kalo {
 
+void Release(Json& json) noexcept {
+  if (auto* const array = json.get_ptr<Json::array_t*>()) {
+    for (Json& element : *array) Release(element);
+    array->clear();
+  } else if (auto* const object = json.get_ptr<Json::object_t*>()) {
+    for (auto& member : *object) Release(member.second);
+    object->clear();
+  } else if (json.is_structured()) {
+    // A failed allocation left it a type without contents, through whose null the library's
+    // destructor would read: it is moved into storage that is never destroyed.
+    union Husk {
+      Husk() : json() {}
+      ~Husk() {}
+      Json json;
+    } husk;
+    json.swap(husk.json);
+    return;
+  }
+  json = nullptr;
+}
+
+Json ParseDocument(std::string_view text) {
+  Document document;
+  nlohmann::detail::json_sax_dom_parser<Json> builder(*document, /*allow_exceptions=*/false);
+  if (!Json::sax_parse(text, &builder) || builder.is_errored()) return Json::value_t::discarded;
+  return document.Take();
+}
+
 ParamsError::ParamsError(std::string path, std::string wanted, std::string found)
     : path_(std::move(path)), wanted_(std::move(wanted)), found_(std::move(found)) {
   Prepend({});
