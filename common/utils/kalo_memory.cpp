@@ -31,12 +31,26 @@ void GiveBackOrFail() {
   if (!std::get_new_handler()) std::set_new_handler(GiveBackOrFail);
 }
 
+// After every other object, also when the library is unloaded, which must leave neither the
+// reserve nor a handler in code that is gone.
+[[gnu::destructor(102)]] void DropReserve() {
+  if (std::get_new_handler() == GiveBackOrFail) std::set_new_handler(nullptr);
+  GiveBackReserve();
+}
+
 }  // namespace
 
+// Also the blocks of a refill that memory cut short.
 bool GiveBackReserve() noexcept {
-  if (!held.exchange(false)) return false;
-  for (std::atomic<void*>& block : reserve) std::free(block.exchange(nullptr));
-  return true;
+  held = false;
+  bool gave = false;
+  for (std::atomic<void*>& block : reserve) {
+    if (void* const taken = block.exchange(nullptr)) {
+      std::free(taken);
+      gave = true;
+    }
+  }
+  return gave;
 }
 
 void RefillReserve() noexcept {
