@@ -15,7 +15,6 @@ constexpr std::size_t kBlockSize = 64 * 1024;
 constexpr std::size_t kBlocks = 8;
 
 std::array<std::atomic<void*>, kBlocks> reserve{};
-std::atomic<bool> held = false;
 
 // Only unwinding and the handler that it reaches get the reserve: it would be spent in vain on the
 // allocation that failed first, and a destructor that fails to allocate ends the process.
@@ -25,8 +24,8 @@ void GiveBackOrFail() {
 }
 
 // Before any other object of the library, so that its own allocations find the handler.
-[[gnu::constructor(102)]] void TakeReserve() {
-  RefillReserve();
+[[gnu::constructor(102)]] void InstallHandler() {
+  TakeReserve();
   // A host that shares the runtime may have a handler of its own.
   if (!std::get_new_handler()) std::set_new_handler(GiveBackOrFail);
 }
@@ -42,7 +41,7 @@ void GiveBackOrFail() {
 
 // Also the blocks of a refill that memory cut short.
 bool GiveBackReserve() noexcept {
-  held = false;
+  reserve_held = false;
   bool gave = false;
   for (std::atomic<void*>& block : reserve) {
     if (void* const taken = block.exchange(nullptr)) {
@@ -53,8 +52,7 @@ bool GiveBackReserve() noexcept {
   return gave;
 }
 
-void RefillReserve() noexcept {
-  if (held.load(std::memory_order_relaxed)) return;
+void TakeReserve() noexcept {
   for (std::atomic<void*>& block : reserve) {
     if (block.load()) continue;
     void* const taken = std::malloc(kBlockSize);
@@ -62,7 +60,7 @@ void RefillReserve() noexcept {
     void* expected = nullptr;
     if (!block.compare_exchange_strong(expected, taken)) std::free(taken);
   }
-  held = true;
+  reserve_held = true;
 }
 
 }  // namespace tavin::kalo::memory

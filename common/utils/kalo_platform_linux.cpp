@@ -29,9 +29,6 @@ std::string GetDefaultLogDirectory() {
   return error ? std::string() : folder.string();
 }
 
-// Here threads' state comes with them.
-bool PrepareThread() { return true; }
-
 bool ProcessIsExiting() { return !unloading; }
 
 struct PeriodicTimer::State {
