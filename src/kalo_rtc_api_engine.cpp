@@ -16,6 +16,7 @@
 #include "impl/ITavinSpatialAudio_wrapper.h"
 #include "impl/IVideoDeviceManager_wrapper.h"
 #include "kalo_api_tables.h"
+#include "kalo_memory.h"
 #include "rendering/kalo_rtc_rendering_impl.h"
 
 namespace tavin::kalo::rtc {
@@ -111,6 +112,8 @@ void KaloRtcApiEngineImpl::OnApplicationWillTerminate() {
 }
 
 int KaloRtcApiEngineImpl::CallKaloApi(ApiCallRecord* record) {
+  // Calls are where memory runs out, and where it is back.
+  memory::RefillReserve();
   int code = KALO_ERROR_INVALID_ARGUMENT;
   if (record) GuardedExport([&] { code = Dispatch(*record); });
   return code;

@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "kalo/kalo.h"
-#include "kalo_memory.h"
 #include "kalo_platform.h"
 
 namespace tavin::kalo {
@@ -83,7 +82,6 @@ bool Guarded(Work&& work, SourceLocation where = SourceLocation::Here()) {
 // no exception of any kind may leave: the teardown goes on.
 template <class Work>
 void GuardedExport(Work&& work, SourceLocation where = SourceLocation::Here()) noexcept {
-  memory::RefillReserve();
   try {
     Guarded(work, where);
   } catch (...) {

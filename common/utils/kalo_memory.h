@@ -16,7 +16,7 @@ inline std::atomic<bool> reserve_held = false;
 // Takes what memory allows of the reserve.
 void TakeReserve() noexcept;
 
-// Takes the reserve again if it was given back. Each export asks, hence inline.
+// Takes the reserve again if it was given back. Each call asks, hence inline.
 inline void RefillReserve() noexcept {
   if (!reserve_held.load(std::memory_order_relaxed)) TakeReserve();
 }
