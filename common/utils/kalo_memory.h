@@ -1,6 +1,6 @@
 // What lets the library answer a call when the host's address space runs out: a reserve of memory
-// that is given back at the first failed allocation, so that unwinding and the log line that says
-// so can still allocate, and that is taken again once memory is back.
+// that goes back to the heap for the unwinding of a failed allocation and the log line that says
+// so, or for a thread's first entry, and that the next call takes again once memory is back.
 #pragma once
 
 #include <atomic>
