@@ -1,6 +1,4 @@
 // The exports of the string boundary: engines, calls and event handlers.
-#include <new>
-
 #include "kalo/kalo.h"
 #include "kalo/kalo_handles.h"
 #include "kalo_rtc_api_engine.h"
@@ -48,7 +46,9 @@ int CallKaloApi(KaloEngineHandle engine, ApiCallRecord* record) {
 }
 
 KaloEventHandlerHandle CreateKaloEventHandler(const EventHandlerCallbacks* callbacks) {
-  KaloEventHandler* handler = new (std::nothrow) tavin::kalo::KaloEventHandlerInternal(callbacks);
+  KaloEventHandler* handler = nullptr;
+  tavin::kalo::GuardedExport(
+      [&] { handler = new tavin::kalo::KaloEventHandlerInternal(callbacks); });
   return handler;
 }
 

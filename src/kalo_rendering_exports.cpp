@@ -1,6 +1,5 @@
 // The exports through which a host reaches an engine's rendering.
 #include <cstddef>
-#include <new>
 
 #include "kalo/kalo_rendering.h"
 #include "kalo_rtc_api_engine.h"
@@ -97,7 +96,10 @@ KaloRtcRendering::~KaloRtcRendering() = default;
 
 KaloRtcRendering* KaloRtcRendering::Create(KaloEngineHandle engine) {
   const auto* impl = static_cast<rtc::KaloRtcApiEngineImpl*>(static_cast<IApiEngineBase*>(engine));
-  return new (std::nothrow) rtc::KaloRtcRenderingProxy(impl ? impl->rendering() : nullptr);
+  KaloRtcRendering* rendering = nullptr;
+  GuardedExport(
+      [&] { rendering = new rtc::KaloRtcRenderingProxy(impl ? impl->rendering() : nullptr); });
+  return rendering;
 }
 
 #if defined(__MINGW32__) && defined(__i386__)

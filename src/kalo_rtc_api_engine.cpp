@@ -16,6 +16,7 @@
 #include "impl/ITavinSpatialAudio_wrapper.h"
 #include "impl/IVideoDeviceManager_wrapper.h"
 #include "kalo_api_tables.h"
+#include "kalo_memory.h"
 #include "kalo_observer.h"
 #include "rendering/kalo_rtc_rendering_impl.h"
 
@@ -110,6 +111,8 @@ KaloRtcApiEngineImpl::~KaloRtcApiEngineImpl() {
 }
 
 int KaloRtcApiEngineImpl::CallKaloApi(ApiCallRecord* record) {
+  // Calls are where memory runs out, and where it is back.
+  memory::RefillReserve();
   int code = KALO_ERROR_INVALID_ARGUMENT;
   if (record) GuardedExport([&] { code = Dispatch(*record); });
   return code;
@@ -136,9 +139,9 @@ int KaloRtcApiEngineImpl::Dispatch(ApiCallRecord& record) {
                    text.find('\0'));
     return KALO_ERROR_INVALID_ARGUMENT;
   }
-  Json params;
+  Document params;
   try {
-    params = ParseParams(text);
+    *params = ParseParams(text);
   } catch (const NotJson& error) {
     KALO_LOG_ERROR("api name {} params parse failed: {}", name, error.what());
     return KALO_ERROR_INVALID_ARGUMENT;
@@ -146,15 +149,15 @@ int KaloRtcApiEngineImpl::Dispatch(ApiCallRecord& record) {
   if (record.num_buffers > 0) {
     if (!record.buffers) throw std::invalid_argument("buffers is null but num_buffers is not 0");
     if (const BufferParamWriter write = FindBufferParamWriter(name)) {
-      write(params, {record.buffers, record.num_buffers});
+      write(*params, {record.buffers, record.num_buffers});
       KALO_LOG_INFO("api name {} extened params \"{}\"", name,
-                    MaskCredentials(name, params.dump()));
+                    MaskCredentials(name, params->dump()));
     }
   }
 
-  Json output;
-  const int code = module->Call(name, params, output);
-  const std::string output_text = output.dump();
+  Document output;
+  const int code = module->Call(name, *params, *output);
+  const std::string output_text = output->dump();
   const int level = code == KALO_OK ? KALO_LOG_LEVEL_INFO : KALO_LOG_LEVEL_ERROR;
   KALO_LOG(level, "api name {} result {} outdata {}", name, code, output_text);
   return CopyBack(output_text, code, record);

@@ -102,19 +102,19 @@ namespace {
 }  // namespace
 
 std::string KaloObserverBase::Serialize(const char* name, EventArgs args) {
-  Json data = Json::object();
-  for (const EventArg& arg : args) data.emplace(arg.key, arg.write(arg.value));
-  PreEmit(data);
+  Document data = Json::object();
+  for (const EventArg& arg : args) data->emplace(arg.key, arg.write(arg.value));
+  PreEmit(*data);
   if (reference::active) [[unlikely]]
     DescribeEvent(name, args);
   try {
-    return data.dump();
+    return data->dump();
   } catch (const Json::type_error&) {
     // A text from the network can be garbled, and the rest of the event is still worth having.
   }
   KALO_LOG(KALO_LOG_LEVEL_WARNING, "event {} has text that is not UTF-8, written with U+FFFD",
            name);
-  return data.dump(-1, ' ', false, Json::error_handler_t::replace);
+  return data->dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 void KaloObserverBase::EmitEvent(const char* name, const std::string& data, char* reply,

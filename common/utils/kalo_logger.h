@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "kalo/kalo.h"
+#include "kalo_platform.h"
 
 namespace tavin::kalo {
 
@@ -63,9 +64,11 @@ class KaloLogger {
 #define KALO_LOG_INFO(...) KALO_LOG(KALO_LOG_LEVEL_INFO, __VA_ARGS__)
 #define KALO_LOG_ERROR(...) KALO_LOG(KALO_LOG_LEVEL_ERROR, __VA_ARGS__)
 
-// Runs `work`. A standard exception is logged as coming from `where` and makes the answer false.
+// Runs `work`. A standard exception is logged as coming from `where` and makes the answer false,
+// as does a thread that memory is too short to ready, whose work is not run.
 template <class Work>
 bool Guarded(Work&& work, SourceLocation where = SourceLocation::Here()) {
+  if (!platform::PrepareThread()) return false;
   try {
     work();
     return true;

@@ -25,6 +25,15 @@ std::string GetDefaultLogDirectory();
 // For static destructors: true when the process is ending, false when the library is unloaded.
 bool ProcessIsExiting();
 
+// Readies the runtime's state for the calling thread, at its first entry into the library. False
+// when memory is too short for it: the thread must then neither throw nor log.
+#ifdef _WIN32
+bool PrepareThread();
+#else
+// Here threads' state comes with them.
+inline bool PrepareThread() { return true; }
+#endif
+
 // Calls `tick` on a background thread. Safe to destroy while the library is being unloaded.
 class PeriodicTimer {
  public:

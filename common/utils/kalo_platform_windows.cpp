@@ -1,7 +1,15 @@
+#include <cxxabi.h>
 #include <shlobj.h>
 #include <windows.h>
 
+#include <cstdlib>
+
+#include "kalo_memory.h"
 #include "kalo_platform.h"
+
+// The library's entry in its own import table for the C heap's malloc, through which the runtime
+// linked into it allocates too.
+extern "C" void* (*imported_malloc)(std::size_t) __asm__("__imp__malloc");
 
 namespace tavin::kalo::platform {
 namespace {
@@ -25,7 +33,55 @@ bool EnsureDirectory(const std::wstring& path) {
   return CreateDirectoryW(path.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
+// The runtime's emergency pool for exceptions, which serves when the heap cannot, takes a lock that
+// the threading library makes with malloc at its first use. Made only when memory has run out, it
+// cannot be made, and each failure throws again until the stack overflows. So the pool is used once
+// now: one exception is thrown with its allocation refused, and the import table is mended at once.
+// This runs from DllMain, after the runtime's constructors have made the pool.
+void* (*malloc_of_heap)(std::size_t) = nullptr;
+
+void* RefuseOnce(std::size_t) {
+  imported_malloc = malloc_of_heap;
+  return nullptr;
+}
+
+void PrepareEmergencyPool() {
+  DWORD protection = 0;
+  if (!VirtualProtect(&imported_malloc, sizeof(imported_malloc), PAGE_READWRITE, &protection)) {
+    return;
+  }
+  malloc_of_heap = imported_malloc;
+  imported_malloc = RefuseOnce;
+  try {
+    throw 0;
+  } catch (int) {
+  }
+  imported_malloc = malloc_of_heap;
+  VirtualProtect(&imported_malloc, sizeof(imported_malloc), protection, &protection);
+}
+
+// Set for each thread whose runtime state is ready.
+const DWORD prepared_threads = TlsAlloc();
+
+// The runtime makes a thread's exception state at its first throw, and the threading library its
+// record of a thread that it did not start, the host's or the SDK's, at its first use. Neither
+// survives a failed allocation: one aborts, the other writes through a null record. So both are
+// made at a thread's first entry, and only when memory allows. The exception state asks for the
+// record first.
+[[gnu::noinline]] bool PrepareNewThread() {
+  constexpr std::size_t kEnough = 16 * 1024;
+  void* probe = std::malloc(kEnough);
+  if (!probe && memory::GiveBackReserve()) probe = std::malloc(kEnough);
+  if (!probe) return false;
+  std::free(probe);
+  if (!abi::__cxa_get_globals()) return false;
+  TlsSetValue(prepared_threads, reinterpret_cast<void*>(1));
+  return true;
+}
+
 }  // namespace
+
+bool PrepareThread() { return TlsGetValue(prepared_threads) || PrepareNewThread(); }
 
 NativePath ToNativePath(std::string_view utf8) { return Utf8ToWide(utf8); }
 
@@ -76,7 +132,9 @@ PeriodicTimer::~PeriodicTimer() {
 
 // The runtime calls this before the static destructors, and nothing else tells the two ends apart.
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void* reserved) {
+  if (reason == DLL_PROCESS_ATTACH) PrepareEmergencyPool();
   if (reason == DLL_PROCESS_DETACH) process_is_exiting = reserved != nullptr;
+  if (reason == DLL_PROCESS_DETACH && !reserved) TlsFree(prepared_threads);
   return TRUE;
 }
 

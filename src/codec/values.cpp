@@ -5,6 +5,27 @@
 
 namespace tavin::kalo {
 
+void Release(Json& json) noexcept {
+  if (auto* const array = json.get_ptr<Json::array_t*>()) {
+    for (Json& element : *array) Release(element);
+    array->clear();
+  } else if (auto* const object = json.get_ptr<Json::object_t*>()) {
+    for (auto& member : *object) Release(member.second);
+    object->clear();
+  } else if (json.is_structured()) {
+    // A failed allocation left it a type without contents, through whose null the library's
+    // destructor would read: it is moved into storage that is never destroyed.
+    union Husk {
+      Husk() : json() {}
+      ~Husk() {}
+      Json json;
+    } husk;
+    json.swap(husk.json);
+    return;
+  }
+  json = nullptr;
+}
+
 ParamsError::ParamsError(std::string path, std::string wanted, std::string found)
     : path_(std::move(path)), wanted_(std::move(wanted)), found_(std::move(found)) {
   Prepend({});
@@ -35,8 +56,11 @@ std::string Found(const Json& json) {
 }
 
 Json ParseJson(std::string_view text) {
+  // Built into a document of its own, which releases what it holds when memory runs out midway.
+  Document document;
   try {
-    return Json::parse(text);
+    nlohmann::detail::json_sax_dom_parser<Json> builder(*document, /*allow_exceptions=*/true);
+    Json::sax_parse(text, &builder);
   } catch (const Json::parse_error& error) {
     // The library's message goes on with the bytes that it last read, which stay out.
     std::string_view kind = error.what();
@@ -45,6 +69,7 @@ Json ParseJson(std::string_view text) {
     throw NotJson("not JSON at byte " + std::to_string(error.byte - (error.byte > 0)) + ": " +
                   std::string(kind));
   }
+  return document.Take();
 }
 
 void ThrowWrongType(const Json& found, const char* wanted) {

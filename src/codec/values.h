@@ -22,6 +22,27 @@ namespace tavin::kalo {
 
 using Json = nlohmann::json;
 
+// Empties `json` from its leaves up and leaves it null, allocating nothing. The JSON library's own
+// destructor allocates a stack as long as each container, which fails once memory has run out, and
+// stumbles on a value that a failed allocation left with a type but no contents.
+void Release(Json& json) noexcept;
+
+// A document that is released so whenever it goes, unwinding included.
+class Document {
+ public:
+  Document(Json json = nullptr) : json_(std::move(json)) {}
+  Document(const Document&) = delete;
+  ~Document() { Release(json_); }
+
+  Json& operator*() { return json_; }
+  Json* operator->() { return &json_; }
+  // What this holds, which it holds no longer.
+  Json Take() { return std::move(json_); }
+
+ private:
+  Json json_;
+};
+
 // A member that params (or a reply) hold wrongly: its path, what was wanted and what was found. It
 // is thrown with as much of the path as the thrower knows, and each enclosing member or element
 // that it passes out of puts itself in front, so nothing is built while reading succeeds.
@@ -53,7 +74,8 @@ class NotJson : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Parses `text` as strict JSON, or throws NotJson.
+// Parses `text` as strict JSON, or throws NotJson. Unlike Json::parse, it releases a part-built
+// document when memory runs out.
 Json ParseJson(std::string_view text);
 
 // Runs `work` for the member `key` or the element `index`, whose place a ParamsError from it names.
@@ -247,13 +269,13 @@ Json Write(const T& value) {
   } else if constexpr (std::same_as<T, SdkString>) {
     return Write(value.get() && !value.get()->isEmpty() ? value.get()->text() : nullptr);
   } else if constexpr (requires { std::begin(value); }) {
-    Json array = Json::array();
-    for (const auto& element : value) array.push_back(Write(element));
-    return array;
+    Document array = Json::array();
+    for (const auto& element : value) array->push_back(Write(element));
+    return array.Take();
   } else {
-    Json object;
-    to_json(object, value);
-    return object;
+    Document object;
+    to_json(*object, value);
+    return object.Take();
   }
 }
 

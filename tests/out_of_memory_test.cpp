@@ -1,0 +1,316 @@
+// A 32-bit host near the end of its address space, while events and frames flow: each call must
+// answer a code, each creator null or a handle, and all must work again once memory is back. Each
+// case runs in a process of its own, since what fails first in a process is the runtime's lazy
+// state, and a case in a process that has seen an allocation fail would not find it.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "kalo/kalo.h"
+#include "standin.h"
+
+namespace tavin::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::atomic<int> events = 0;
+void CountEvent(EventRecord*) { events.fetch_add(1, std::memory_order_relaxed); }
+
+// The host's buffer, made before memory runs short: the host allocates nothing then.
+char buffer[KALO_RESULT_BUFFER_SIZE];
+
+// One call, with the library's buffer or the host's; the output stays in the record.
+struct Call {
+  int operator()(const char* name, std::string_view params) {
+    record = {name, params.data(), params.size(), borrowed ? buffer : nullptr, nullptr, nullptr, 0};
+    if (handler) {
+      record.buffers = &handler;
+      record.num_buffers = 1;
+    }
+    return CallKaloApi(engine, &record);
+  }
+
+  KaloEngineHandle engine;
+  bool borrowed = false;
+  void* handler = nullptr;
+  ApiCallRecord record{};
+};
+
+// What a case does while memory is short, and again once it is back.
+struct Case {
+  const char* name;
+  // -2 when memory ran out, 0 otherwise.
+  int (*run)(KaloEngineHandle engine);
+};
+
+std::string ManySmallMembers() {
+  std::string text = R"({"parameters":"{}")";
+  for (int i = 0; text.size() < KALO_MAX_PARAMS_LENGTH - 32; ++i) {
+    text += ",\"m" + std::to_string(i) + "\":0";
+  }
+  return text + "}";
+}
+
+std::string OneLongString() {
+  return R"({"parameters":")" + std::string(KALO_MAX_PARAMS_LENGTH - 20, 'x') + "\"}";
+}
+
+const std::string many_small_members = ManySmallMembers();
+const std::string one_long_string = OneLongString();
+
+int QueryCodecs(KaloEngineHandle engine, bool borrowed) {
+  Call call{engine, borrowed};
+  const int code = call("RtcEngine_queryCodecCapability_ddf4f31", R"({"size":65536})");
+  // The host's buffer cannot hold 65,536 entries.
+  return borrowed && code == KALO_ERROR_BUFFER_TOO_SMALL ? KALO_OK : code;
+}
+
+int GetCaches(KaloEngineHandle engine) {
+  Call call{engine, true};
+  const int code = call("MusicContentCenter_getCaches_c4f9978", R"({"cacheInfoSize":65536})");
+  return code == KALO_ERROR_BUFFER_TOO_SMALL ? KALO_OK : code;
+}
+
+int SetParameters(KaloEngineHandle engine, const std::string& params) {
+  return Call{engine}("RtcEngine_setParameters_3a2037f", params);
+}
+
+// The creators: 0 for a handle, -2 for null.
+int MakeHandler(KaloEngineHandle) {
+  const EventHandlerCallbacks callbacks{CountEvent};
+  const KaloEventHandlerHandle handler = CreateKaloEventHandler(&callbacks);
+  DestroyKaloEventHandler(handler);
+  return handler ? KALO_OK : KALO_ERROR_INVALID_ARGUMENT;
+}
+
+int MakeRendering(KaloEngineHandle engine) {
+  const KaloRenderingHandle rendering = CreateKaloRtcRendering(engine);
+  FreeKaloRtcRendering(rendering);
+  return rendering ? KALO_OK : KALO_ERROR_INVALID_ARGUMENT;
+}
+
+int GetVersion(KaloEngineHandle engine) {
+  return Call{engine}("RtcEngine_getVersion_915cb25", "{}");
+}
+
+const Case kCases[] = {
+    {"codecs in the library's buffer", [](KaloEngineHandle e) { return QueryCodecs(e, false); }},
+    {"codecs in the host's buffer", [](KaloEngineHandle e) { return QueryCodecs(e, true); }},
+    {"caches in the host's buffer", GetCaches},
+    {"1 MiB of small members",
+     [](KaloEngineHandle e) { return SetParameters(e, many_small_members); }},
+    {"1 MiB in one string", [](KaloEngineHandle e) { return SetParameters(e, one_long_string); }},
+    {"an event handler", MakeHandler},
+    {"a rendering", MakeRendering},
+    {"the version", GetVersion},
+};
+
+// Takes the address space down to `megabytes`, in one piece, and with none the C heap too.
+class Squeeze {
+ public:
+  explicit Squeeze(int megabytes) {
+    blocks_.reserve(1 << 16);
+    void* const hole =
+        megabytes ? VirtualAlloc(nullptr, megabytes << 20, MEM_RESERVE, PAGE_NOACCESS) : nullptr;
+    // Committed, as a host's own buffers are; under Wine, reserving alone leaves the same.
+    for (SIZE_T size = 1 << 30; size >= 1 << 16; size /= 2) {
+      while (void* block = VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE)) {
+        blocks_.push_back(block);
+      }
+    }
+    if (hole) {
+      VirtualFree(hole, 0, MEM_RELEASE);
+      return;
+    }
+    heap_.reserve(1 << 16);
+    for (std::size_t size = 1 << 20; size >= 8; size /= 2) {
+      while (heap_.size() < heap_.capacity()) {
+        void* const block = std::malloc(size);
+        if (!block) break;
+        heap_.push_back(block);
+      }
+    }
+  }
+  ~Squeeze() {
+    for (void* block : heap_) std::free(block);
+    for (void* block : blocks_) VirtualFree(block, 0, MEM_RELEASE);
+  }
+
+ private:
+  std::vector<void*> blocks_;
+  std::vector<void*> heap_;
+};
+
+int Run(KaloEngineHandle engine, const char* name, std::string_view params, void* handler) {
+  Call call{engine};
+  call.handler = handler;
+  return call(name, params);
+}
+
+void WaitForEvents(int count) {
+  const int target = events + count;
+  for (int i = 0; i < 300 && events < target; ++i) std::this_thread::sleep_for(10ms);
+}
+
+// The child: prints the code of each step, so that the parent sees how far it came.
+int RunCase(const Case& test, int megabytes) {
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
+  // Its notes of each call would allocate in the stand-in, which no SDK does.
+  standin::KeepNotes(false);
+  const EventHandlerCallbacks callbacks{CountEvent};
+  void* const handler = CreateKaloEventHandler(&callbacks);
+  KaloEngineHandle engine = CreateKaloApiEngine(nullptr);
+  const auto start = [&] {
+    Run(engine, "RtcEngine_registerEventHandler_5fc0465", "{}", handler);
+    Run(engine, "RtcEngine_initialize_0320339", R"({"context":{"appId":"a"}})", nullptr);
+    Run(engine, "MediaEngine_registerVideoFrameObserver_2cc0ef1", "{}", handler);
+    Run(engine, "RtcEngine_enableVideo", "", nullptr);
+    Run(engine, "RtcEngine_startPreview", "", nullptr);
+    return Run(engine, "RtcEngine_joinChannel_f097389", R"({"channelId":"c","uid":7})", nullptr);
+  };
+  std::printf("started %d\n", start());
+  WaitForEvents(10);
+  int short_codes[2];
+  // The stand-in's own runtime cannot throw from a full heap, as the library's could not, so its
+  // frames stop then. With notes off, its calls allocate nothing.
+  const bool heap_full = megabytes == 0;
+  if (heap_full) {
+    Run(engine, "RtcEngine_stopPreview", "", nullptr);
+    Run(engine, "RtcEngine_disableVideo", "", nullptr);
+    std::this_thread::sleep_for(100ms);
+  }
+  {
+    std::printf("squeezing\n");
+    const Squeeze squeeze(megabytes);
+    short_codes[0] = test.run(engine);
+    // Frames go on arriving while memory is short.
+    std::this_thread::sleep_for(200ms);
+    short_codes[1] = test.run(engine);
+  }
+  if (heap_full) {
+    Run(engine, "RtcEngine_enableVideo", "", nullptr);
+    Run(engine, "RtcEngine_startPreview", "", nullptr);
+  }
+  std::printf("short %d %d\n", short_codes[0], short_codes[1]);
+  const int back = test.run(engine);
+  std::printf("back %d\n", back);
+  const int before = events;
+  WaitForEvents(10);
+  const bool flowing = events - before >= 10;
+  std::printf("events %s\n", flowing ? "flowing" : "stopped");
+  DestroyKaloApiEngine(engine);
+  DestroyKaloEventHandler(handler);
+  const bool clean = (short_codes[0] == 0 || short_codes[0] == KALO_ERROR_INVALID_ARGUMENT) &&
+                     (short_codes[1] == 0 || short_codes[1] == KALO_ERROR_INVALID_ARGUMENT);
+  if (!clean || back != 0 || !flowing) return 1;
+  std::printf("passed\n");
+  return 0;
+}
+
+// This program, started on one case. Its output is read as it comes, since a full pipe would
+// stop it.
+class Child {
+ public:
+  Child(int index, int megabytes) {
+    char program[MAX_PATH];
+    GetModuleFileNameA(nullptr, program, MAX_PATH);
+    std::string command = "\"" + std::string(program) + "\" " + std::to_string(index) + " " +
+                          std::to_string(megabytes);
+    SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
+    HANDLE write = nullptr;
+    CreatePipe(&read_, &write, &inherit, 0);
+    SetHandleInformation(read_, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = startup.hStdError = write;
+    CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                   &process_);
+    CloseHandle(write);
+  }
+  Child(const Child&) = delete;
+  ~Child() {
+    CloseHandle(process_.hProcess);
+    CloseHandle(process_.hThread);
+    CloseHandle(read_);
+  }
+
+  // Everything that it printed, once it has ended.
+  std::string Output() {
+    std::string output;
+    char chunk[4096];
+    DWORD got = 0;
+    while (ReadFile(read_, chunk, sizeof(chunk), &got, nullptr) && got > 0) {
+      output.append(chunk, got);
+    }
+    return output;
+  }
+
+  DWORD ExitCode() const {
+    DWORD code = STILL_ACTIVE;
+    if (!process_.hProcess) return code;
+    WaitForSingleObject(process_.hProcess, INFINITE);
+    GetExitCodeProcess(process_.hProcess, &code);
+    return code;
+  }
+
+ private:
+  HANDLE read_ = nullptr;
+  PROCESS_INFORMATION process_{};
+};
+
+// The child's own lines and the library's errors, without the lines of each event.
+std::string Steps(const std::string& output) {
+  std::string steps;
+  for (std::size_t at = 0, end; at < output.size(); at = end + 1) {
+    end = std::min(output.find('\n', at), output.size());
+    const std::string_view line(output.data() + at, end - at);
+    if (!line.starts_with('[') || line.find("][E]") != line.npos) (steps += line) += '\n';
+  }
+  return steps;
+}
+
+TEST(OutOfMemory, EveryCallAnswersAndRecovers) {
+  constexpr int kCount = std::size(kCases);
+  // The cases of one amount run at once, each in its own address space.
+  for (const int megabytes : {0, 2, 4, 8, 16, 24, 32}) {
+    std::vector<std::unique_ptr<Child>> children;
+    for (int index = 0; index < kCount; ++index) {
+      children.push_back(std::make_unique<Child>(index, megabytes));
+    }
+    for (int index = 0; index < kCount; ++index) {
+      const std::string output = children[index]->Output();
+      SCOPED_TRACE(std::string(kCases[index].name) + " with " + std::to_string(megabytes) +
+                   " MB left\n" + Steps(output));
+      EXPECT_EQ(children[index]->ExitCode(), 0u);
+      // Wine may give a crashed child's code as 0.
+      EXPECT_NE(output.find("\npassed"), std::string::npos);
+      // A call that memory failed says so in the log.
+      if (output.find("short -2") != std::string::npos) {
+        EXPECT_NE(output.find("std::bad_alloc"), std::string::npos);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tavin::test
+
+int main(int argc, char** argv) {
+  if (argc == 3)
+    return tavin::test::RunCase(tavin::test::kCases[std::atoi(argv[1])], std::atoi(argv[2]));
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
