@@ -1,6 +1,9 @@
 #include <shlobj.h>
 #include <windows.h>
 
+#include <atomic>
+#include <system_error>
+
 #include "kalo_platform.h"
 
 namespace tavin::kalo::platform {
@@ -21,8 +24,20 @@ std::string WideToUtf8(std::wstring_view wide) {
   return text;
 }
 
-bool EnsureDirectory(const std::wstring& path) {
-  return CreateDirectoryW(path.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
+// With its parents. Each step may fail, on a drive or a server's name for instance: what counts is
+// the folder at the end, which a file of that name is not.
+bool MakeDirectories(const std::wstring& path) {
+  for (auto end = path.find_first_of(L"\\/", 1); end != path.npos;
+       end = path.find_first_of(L"\\/", end + 1)) {
+    CreateDirectoryW(path.substr(0, end).c_str(), nullptr);
+  }
+  CreateDirectoryW(path.c_str(), nullptr);
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool Exists(const std::wstring& path) {
+  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 }  // namespace
@@ -31,9 +46,10 @@ NativePath ToNativePath(std::string_view utf8) { return Utf8ToWide(utf8); }
 
 std::string GetDefaultLogDirectory() {
   wchar_t buffer[MAX_PATH] = {};
-  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, 0, buffer))) return {};
+  if (FAILED(
+          SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE, nullptr, 0, buffer)))
+    return {};
   std::wstring folder = std::wstring(buffer) + L"\\Tavin";
-  if (!EnsureDirectory(folder)) return {};
 
   const std::wstring_view program(buffer, GetModuleFileNameW(nullptr, buffer, MAX_PATH));
   const auto separator = program.rfind(L'\\');
@@ -42,7 +58,103 @@ std::string GetDefaultLogDirectory() {
   // A dot before the separator belongs to a folder: the whole file name is the base name then.
   const auto name = program.substr(separator + 1, dot - separator - 1);
   if (!name.empty()) folder.append(L"\\").append(name);
-  return EnsureDirectory(folder) ? WideToUtf8(folder) : std::string();
+  return MakeDirectories(folder) ? WideToUtf8(folder) : std::string();
+}
+
+std::unique_ptr<LogFile> LogFile::Open(const NativePath& path) {
+  const auto folder_end = path.find_last_of(L"\\/");
+  if (folder_end != path.npos && folder_end > 0) MakeDirectories(path.substr(0, folder_end));
+  // Appending alone, each write lands at the end. Sharing no writing keeps other processes out, and
+  // sharing deletion lets the file be rotated while it is open.
+  const HANDLE file = CreateFileW(path.c_str(), FILE_APPEND_DATA | FILE_READ_ATTRIBUTES,
+                                  FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_SHARING_VIOLATION) return nullptr;
+    throw std::system_error(static_cast<int>(error), std::system_category(),
+                            "cannot open the file");
+  }
+  LARGE_INTEGER size{};
+  GetFileSizeEx(file, &size);
+  return std::unique_ptr<LogFile>(new LogFile(reinterpret_cast<std::intptr_t>(file),
+                                              static_cast<std::uint64_t>(size.QuadPart)));
+}
+
+LogFile::~LogFile() { CloseHandle(reinterpret_cast<HANDLE>(handle_)); }
+
+void LogFile::Write(std::string_view text) {
+  DWORD written = 0;
+  if (WriteFile(reinterpret_cast<HANDLE>(handle_), text.data(), text.size(), &written, nullptr)) {
+    size_ += written;
+  }
+}
+
+bool RotateFiles(std::span<const NativePath> names) {
+  // Opened for deletion, the first tells whether every handle on it lets it move, and keeps any
+  // handle that would not from being opened until it has.
+  const HANDLE first = CreateFileW(names.front().c_str(), DELETE,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, 0, nullptr);
+  if (first == INVALID_HANDLE_VALUE) return false;
+  bool moved = true;
+  for (auto next = names.size() - 1; moved && next > 0; --next) {
+    if (next > 1 && !Exists(names[next - 1])) continue;
+    moved = MoveFileExW(names[next - 1].c_str(), names[next].c_str(), MOVEFILE_REPLACE_EXISTING);
+  }
+  CloseHandle(first);
+  return moved;
+}
+
+// A pool thread can be waited for under the loader lock, as a thread of our own could not.
+struct OutputThread::State {
+  std::function<void()> drain;
+  PTP_WORK work = nullptr;
+  // The thread of the run in progress, or 0.
+  std::atomic<DWORD> thread = 0;
+  std::atomic<bool> stopping = false;
+
+  static void CALLBACK Run(PTP_CALLBACK_INSTANCE, void* context, PTP_WORK) {
+    auto& state = *static_cast<State*>(context);
+    state.thread = GetCurrentThreadId();
+    if (!state.stopping) state.drain();
+    state.thread = 0;
+  }
+};
+
+OutputThread::OutputThread(std::function<void()> drain) : state_(new State{std::move(drain)}) {
+  state_->work = CreateThreadpoolWork(State::Run, state_.get(), nullptr);
+}
+
+OutputThread::~OutputThread() {
+  if (!state_->work) return;
+  state_->stopping = true;
+  // Only cancelling ends a write that a full pipe holds; a write that began just after is
+  // cancelled on the next round.
+  while (const DWORD thread = state_->thread) {
+    if (const HANDLE handle = OpenThread(THREAD_TERMINATE, FALSE, thread)) {
+      CancelSynchronousIo(handle);
+      CloseHandle(handle);
+    }
+    Sleep(1);
+  }
+  WaitForThreadpoolWorkCallbacks(state_->work, TRUE);
+  CloseThreadpoolWork(state_->work);
+}
+
+void OutputThread::Wake() {
+  if (state_->work) SubmitThreadpoolWork(state_->work);
+}
+
+// Asked each time, so that a host that redirects its standard output redirects the log's copy too.
+void OutputThread::Write(std::string_view text) {
+  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  if (!output || output == INVALID_HANDLE_VALUE) return;
+  while (!text.empty() && !state_->stopping) {
+    DWORD written = 0;
+    if (!WriteFile(output, text.data(), text.size(), &written, nullptr)) return;
+    text.remove_prefix(written);
+  }
 }
 
 bool ProcessIsExiting() { return process_is_exiting; }
