@@ -345,7 +345,9 @@ TEST(LogChild, DISABLED_WritesIntoAnUnreadOutput) {
   const char* const folder = std::getenv(kFolderVariable);
   ASSERT_NE(folder, nullptr);
   InitKaloLogger(folder, kLarge, 2);
-  EXPECT_LT(LongestOf(5000, "unread %d."), kHeld);
+  // Some 1.4 MB, more than any pipe and the queue hold.
+  const std::string format = "unread %d. " + std::string(200, 'x');
+  EXPECT_LT(LongestOf(5000, format.c_str()), kHeld);
   std::ofstream(fs::path(folder) / "written");
   for (int round = 0; round < 3000 && !fs::exists(fs::path(folder) / "seen"); ++round) {
     WriteKaloLog(2, "resumed.");
@@ -449,6 +451,39 @@ TEST_F(LogTest, ADefaultFolderThatCannotBeMadeGivesNoFileAndSaysSoOnce) {
 }
 
 #ifdef _WIN32
+// Each is said once, on standard output, and the next setting opens a file again.
+TEST_F(LogTest, AnUnusablePathIsAnsweredOnce) {
+  std::ofstream(folder_ / "file") << "in the way";
+  const std::string folder = Utf8(fs::absolute(folder_));
+  const std::string paths[] = {
+      folder + "\\file\\below\\",
+      folder + "\\bad<name>|\\",
+      folder + "\\" + std::string(300, 'n'),
+      "NUL\\",
+      "Q:\\missing\\",
+  };
+  HANDLE read_end = nullptr, write_end = nullptr;
+  ASSERT_TRUE(CreatePipe(&read_end, &write_end, nullptr, 1 << 20));
+  const HANDLE saved = GetStdHandle(STD_OUTPUT_HANDLE);
+  SetStdHandle(STD_OUTPUT_HANDLE, write_end);
+  for (const std::string& path : paths) InitKaloLogger(path.c_str(), kLarge, 2);
+  WriteKaloLog(2, "all tried.");
+  std::string copied;
+  char buffer[4096];
+  for (DWORD got = 0; copied.find("all tried.") == copied.npos; copied.append(buffer, got)) {
+    if (!::ReadFile(read_end, buffer, sizeof buffer, &got, nullptr)) break;
+  }
+  SetStdHandle(STD_OUTPUT_HANDLE, saved);
+  CloseHandle(write_end);
+  CloseHandle(read_end);
+
+  EXPECT_EQ(Count(copied, "reset logger exception with path"), std::size(paths)) << copied;
+  for (const std::string& path : paths) EXPECT_EQ(Count(copied, path), 1) << path;
+  SetLogLevel(2);
+  WriteKaloLog(2, "back.");
+  EXPECT_THAT(TakeLog(), HasSubstr("back."));
+}
+
 // A viewer shares reading and writing, but not moving: a rotation waits for it to let go.
 TEST_F(LogTest, AViewerThatHoldsTheFileHoldsNoCallAndLosesNoLine) {
   const fs::path viewed = folder_ / "viewed";

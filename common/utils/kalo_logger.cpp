@@ -97,8 +97,9 @@ class LogFileSink final : public spdlog::sinks::base_sink<std::mutex> {
   void sink_it_(const spdlog::details::log_msg& message) override {
     if (!file_) return;
     formatter_->format(message, line_);
+    // A clock set back does not put the next try off.
     if (file_->size() > 0 && file_->size() + line_.size() > max_size_ &&
-        message.time >= retry_at_) {
+        (message.time >= retry_at_ || retry_at_ - message.time > kRotationRetry)) {
       Rotate(message.time);
     }
     file_->Write({line_.data(), line_.size()});

@@ -43,9 +43,13 @@ std::string GetDefaultLogDirectory() {
 }
 
 std::unique_ptr<LogFile> LogFile::Open(const NativePath& path) {
-  std::error_code ignored;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-  const int file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC;
+  int file = open(path.c_str(), kFlags, 0644);
+  if (file < 0 && errno == ENOENT) {
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    file = open(path.c_str(), kFlags, 0644);
+  }
   if (file < 0) throw std::system_error(errno, std::generic_category(), "cannot open the file");
   // The lock stands in for the sharing of Windows: the process that writes a file holds it.
   if (flock(file, LOCK_EX | LOCK_NB) != 0) {

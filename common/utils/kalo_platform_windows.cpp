@@ -61,14 +61,22 @@ std::string GetDefaultLogDirectory() {
   return MakeDirectories(folder) ? WideToUtf8(folder) : std::string();
 }
 
+// Appending alone, each write lands at the end. Sharing no writing keeps other processes out, and
+// sharing deletion lets the file be rotated while it is open.
+HANDLE OpenToAppend(const std::wstring& path) {
+  return CreateFileW(path.c_str(), FILE_APPEND_DATA | FILE_READ_ATTRIBUTES,
+                     FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
 std::unique_ptr<LogFile> LogFile::Open(const NativePath& path) {
-  const auto folder_end = path.find_last_of(L"\\/");
-  if (folder_end != path.npos && folder_end > 0) MakeDirectories(path.substr(0, folder_end));
-  // Appending alone, each write lands at the end. Sharing no writing keeps other processes out, and
-  // sharing deletion lets the file be rotated while it is open.
-  const HANDLE file = CreateFileW(path.c_str(), FILE_APPEND_DATA | FILE_READ_ATTRIBUTES,
-                                  FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = OpenToAppend(path);
+  // Only then, which spares each reopening the steps of making it.
+  if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_PATH_NOT_FOUND) {
+    const auto folder_end = path.find_last_of(L"\\/");
+    if (folder_end != path.npos && folder_end > 0) MakeDirectories(path.substr(0, folder_end));
+    file = OpenToAppend(path);
+  }
   if (file == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     if (error == ERROR_SHARING_VIOLATION) return nullptr;
