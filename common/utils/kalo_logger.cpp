@@ -26,6 +26,8 @@ constexpr std::chrono::seconds kFlushPeriod(2);
 constexpr std::chrono::seconds kRotationRetry(1);
 // Of text waiting for standard output; what would not fit is dropped.
 constexpr std::size_t kOutputQueueLimit = 256 * 1024;
+// Rounds of a millisecond that the copy on standard output waits for more before it sleeps.
+constexpr int kOutputLinger = 2;
 // For a run in progress when the library is unloaded, to finish the copy on standard output.
 constexpr std::chrono::milliseconds kOutputGrace(500);
 
@@ -166,24 +168,32 @@ class OutputSink final : public spdlog::sinks::base_sink<std::mutex> {
     return scheduled_;
   }
 
+  // Lingers a little once the queue is empty, so that a burst of lines costs a wake-up in all
+  // rather than one each.
   void Drain() {
-    std::string writing;
-    while (true) {
+    for (int idle = 0;;) {
       {
         const std::lock_guard lock(mutex_);
-        writing.swap(queued_);
+        writing_.swap(queued_);
         queued_.clear();
-        if (writing.empty()) {
+        if (writing_.empty() && ++idle > kOutputLinger) {
           scheduled_ = false;
           return;
         }
       }
-      writer_.Write(writing);
+      if (writing_.empty()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      } else {
+        idle = 0;
+        writer_.Write(writing_);
+      }
     }
   }
 
   spdlog::memory_buf_t line_;
   std::string queued_;
+  // Drain's alone; the two exchange their buffers.
+  std::string writing_;
   std::uint64_t dropped_ = 0;
   // A run of Drain is to come.
   bool scheduled_ = false;
