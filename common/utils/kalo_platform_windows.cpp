@@ -40,15 +40,22 @@ bool Exists(const std::wstring& path) {
   return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+// Appending alone, each write lands at the end. Sharing no writing keeps other processes out, and
+// sharing deletion lets the file be rotated while it is open.
+HANDLE OpenToAppend(const std::wstring& path) {
+  return CreateFileW(path.c_str(), FILE_APPEND_DATA | FILE_READ_ATTRIBUTES,
+                     FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
 }  // namespace
 
 NativePath ToNativePath(std::string_view utf8) { return Utf8ToWide(utf8); }
 
 std::string GetDefaultLogDirectory() {
   wchar_t buffer[MAX_PATH] = {};
-  if (FAILED(
-          SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE, nullptr, 0, buffer)))
-    return {};
+  constexpr int kFolder = CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE;
+  if (FAILED(SHGetFolderPathW(nullptr, kFolder, nullptr, 0, buffer))) return {};
   std::wstring folder = std::wstring(buffer) + L"\\Tavin";
 
   const std::wstring_view program(buffer, GetModuleFileNameW(nullptr, buffer, MAX_PATH));
@@ -59,14 +66,6 @@ std::string GetDefaultLogDirectory() {
   const auto name = program.substr(separator + 1, dot - separator - 1);
   if (!name.empty()) folder.append(L"\\").append(name);
   return MakeDirectories(folder) ? WideToUtf8(folder) : std::string();
-}
-
-// Appending alone, each write lands at the end. Sharing no writing keeps other processes out, and
-// sharing deletion lets the file be rotated while it is open.
-HANDLE OpenToAppend(const std::wstring& path) {
-  return CreateFileW(path.c_str(), FILE_APPEND_DATA | FILE_READ_ATTRIBUTES,
-                     FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                     FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 std::unique_ptr<LogFile> LogFile::Open(const NativePath& path) {
@@ -114,9 +113,11 @@ bool RotateFiles(std::span<const NativePath> names) {
   return moved;
 }
 
-// A pool thread can be waited for under the loader lock, as a thread of our own could not.
+// A pool thread can be waited for under the loader lock, as a thread of our own could not. The pool
+// is ours, of one thread, so that a write that it cancels can only be its own.
 struct OutputThread::State {
   std::function<void()> drain;
+  PTP_POOL pool = nullptr;
   PTP_WORK work = nullptr;
   // The thread of the run in progress, or 0.
   std::atomic<DWORD> thread = 0;
@@ -131,23 +132,32 @@ struct OutputThread::State {
 };
 
 OutputThread::OutputThread(std::function<void()> drain) : state_(new State{std::move(drain)}) {
-  state_->work = CreateThreadpoolWork(State::Run, state_.get(), nullptr);
+  state_->pool = CreateThreadpool(nullptr);
+  if (!state_->pool) return;
+  SetThreadpoolThreadMaximum(state_->pool, 1);
+  TP_CALLBACK_ENVIRON environment;
+  InitializeThreadpoolEnvironment(&environment);
+  SetThreadpoolCallbackPool(&environment, state_->pool);
+  state_->work = CreateThreadpoolWork(State::Run, state_.get(), &environment);
+  DestroyThreadpoolEnvironment(&environment);
 }
 
 OutputThread::~OutputThread() {
-  if (!state_->work) return;
-  state_->stopping = true;
-  // Only cancelling ends a write that a full pipe holds; a write that began just after is
-  // cancelled on the next round.
-  while (const DWORD thread = state_->thread) {
-    if (const HANDLE handle = OpenThread(THREAD_TERMINATE, FALSE, thread)) {
-      CancelSynchronousIo(handle);
-      CloseHandle(handle);
+  if (state_->work) {
+    state_->stopping = true;
+    // Only cancelling ends a write that a full pipe holds; a write that began just after is
+    // cancelled on the next round.
+    while (const DWORD thread = state_->thread) {
+      if (const HANDLE handle = OpenThread(THREAD_TERMINATE, FALSE, thread)) {
+        CancelSynchronousIo(handle);
+        CloseHandle(handle);
+      }
+      Sleep(1);
     }
-    Sleep(1);
+    WaitForThreadpoolWorkCallbacks(state_->work, TRUE);
+    CloseThreadpoolWork(state_->work);
   }
-  WaitForThreadpoolWorkCallbacks(state_->work, TRUE);
-  CloseThreadpoolWork(state_->work);
+  if (state_->pool) CloseThreadpool(state_->pool);
 }
 
 void OutputThread::Wake() {
