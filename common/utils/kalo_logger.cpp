@@ -144,6 +144,15 @@ class OutputSink final : public spdlog::sinks::base_sink<std::mutex> {
     }
   }
 
+  // At the end of the process, whose threads are gone or going. A lock that a killed thread held
+  // stays taken, and the lines with it.
+  void WriteAtExit() {
+    const std::unique_lock lock(mutex_, std::try_to_lock);
+    if (!lock) return;
+    platform::OutputThread::WriteWithoutWaiting(queued_);
+    queued_.clear();
+  }
+
  private:
   void sink_it_(const spdlog::details::log_msg& message) override {
     formatter_->format(message, line_);
@@ -215,6 +224,13 @@ class KaloLogger::Impl {
   };
 
   static platform::UntilUnload<Impl> instance;
+  // Built after the instance, so destroyed before it, also at the end of the process, when the
+  // instance stays: the copy on standard output then writes what its thread had yet to.
+  static struct AtExit {
+    ~AtExit() {
+      if (platform::ProcessIsExiting()) instance->output_->WriteAtExit();
+    }
+  } at_exit;
 
   Impl() {
     logger_.set_formatter(std::make_unique<spdlog::pattern_formatter>(
@@ -267,13 +283,14 @@ class KaloLogger::Impl {
 
   std::mutex settings_mutex_;
   Settings settings_;
+  const std::shared_ptr<OutputSink> output_ = std::make_shared<OutputSink>();
   const std::shared_ptr<LogFileSink> file_ = std::make_shared<LogFileSink>();
-  spdlog::logger logger_{std::to_string(spdlog::details::os::pid()),
-                         {std::make_shared<OutputSink>(), file_}};
+  spdlog::logger logger_{std::to_string(spdlog::details::os::pid()), {output_, file_}};
   std::optional<platform::PeriodicTimer> flusher_;
 };
 
 platform::UntilUnload<KaloLogger::Impl> KaloLogger::Impl::instance;
+KaloLogger::Impl::AtExit KaloLogger::Impl::at_exit;
 
 void KaloLogger::SetPath(std::string_view path) { Impl::instance->SetPath(path); }
 

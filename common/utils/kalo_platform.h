@@ -58,6 +58,9 @@ class OutputThread {
   void Wake();
   // To standard output, from `drain` alone. Gives up once the destructor has begun.
   void Write(std::string_view text);
+  // For the end of the process, when no thread is left to write: as much of `text` as standard
+  // output takes without waiting.
+  static void WriteWithoutWaiting(std::string_view text);
 
  private:
   struct State;

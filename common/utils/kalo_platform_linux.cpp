@@ -136,6 +136,17 @@ void OutputThread::Write(std::string_view text) {
   }
 }
 
+void OutputThread::WriteWithoutWaiting(std::string_view text) {
+  while (!text.empty()) {
+    pollfd output{STDOUT_FILENO, POLLOUT, 0};
+    if (poll(&output, 1, 0) != 1 || output.revents != POLLOUT) return;
+    const ssize_t written =
+        write(STDOUT_FILENO, text.data(), std::min<std::size_t>(text.size(), PIPE_BUF));
+    if (written <= 0) return;
+    text.remove_prefix(written);
+  }
+}
+
 bool ProcessIsExiting() { return !unloading; }
 
 struct PeriodicTimer::State {

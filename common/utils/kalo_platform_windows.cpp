@@ -48,6 +48,27 @@ HANDLE OpenToAppend(const std::wstring& path) {
                      FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// What a pipe takes without waiting, by a function that only the native interface offers.
+std::size_t PipeRoom(HANDLE pipe) {
+  struct PipeInformation {
+    ULONG type, configuration, instances, current_instances, inbound_quota, readable,
+        outbound_quota, writable, state, end;
+  } information{};
+  struct {
+    LONG status;
+    ULONG_PTR count;
+  } outcome{};
+  using Query = LONG(WINAPI*)(HANDLE, void*, void*, ULONG, int);
+  constexpr int kPipeLocalInformation = 24;
+  const auto query = reinterpret_cast<Query>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationFile")));
+  if (!query ||
+      query(pipe, &outcome, &information, sizeof information, kPipeLocalInformation) < 0) {
+    return 0;
+  }
+  return information.writable;
+}
+
 }  // namespace
 
 NativePath ToNativePath(std::string_view utf8) { return Utf8ToWide(utf8); }
@@ -173,6 +194,17 @@ void OutputThread::Write(std::string_view text) {
     if (!WriteFile(output, text.data(), text.size(), &written, nullptr)) return;
     text.remove_prefix(written);
   }
+}
+
+void OutputThread::WriteWithoutWaiting(std::string_view text) {
+  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  if (!output || output == INVALID_HANDLE_VALUE) return;
+  // Whole lines, as far as a pipe has room.
+  if (GetFileType(output) == FILE_TYPE_PIPE) {
+    text = text.substr(0, text.substr(0, PipeRoom(output)).rfind('\n') + 1);
+  }
+  DWORD written = 0;
+  if (!text.empty()) WriteFile(output, text.data(), text.size(), &written, nullptr);
 }
 
 bool ProcessIsExiting() { return process_is_exiting; }
