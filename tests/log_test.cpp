@@ -389,13 +389,15 @@ TEST_F(LogTest, TwoProcessesOfOneProgramLoseNoLineAndHoldNoCall) {
   }
   EXPECT_EQ(counted, 2000);
   ASSERT_EQ(lines.size(), 2u);
-  int own_files = 0;
-  for (const auto& [process, numbers] : lines) {
-    EXPECT_EQ(numbers.size(), 1000u) << process;
-    own_files += fs::exists(shared / ("tavin-kalo-" + std::to_string(process) + ".log"));
-  }
-  // The second to come wrote beside the first, its id in its file's name.
-  EXPECT_EQ(own_files, 1);
+  for (const auto& [process, numbers] : lines) EXPECT_EQ(numbers.size(), 1000u) << process;
+  // The second to come wrote beside the first, its id in its file's name. They may trade places
+  // when they rotate, so either may have.
+  EXPECT_TRUE(std::any_of(fs::directory_iterator(shared), {}, [&](const auto& entry) {
+    const std::string name = entry.path().filename().string();
+    return std::any_of(lines.begin(), lines.end(), [&](const auto& process) {
+      return name.starts_with("tavin-kalo-" + std::to_string(process.first) + ".");
+    });
+  }));
 }
 
 TEST_F(LogTest, StandardOutputThatNobodyReadsHoldsNoCall) {

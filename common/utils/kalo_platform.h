@@ -22,7 +22,8 @@ inline constexpr char kPathSeparator = '/';
 
 NativePath ToNativePath(std::string_view utf8);
 
-// <local application data>/Tavin/<host program>, created if need be. UTF-8; empty on any failure.
+// <local application data>/Tavin/<host program>, made with its parents if need be. UTF-8; empty
+// on any failure.
 std::string GetDefaultLogDirectory();
 
 // A file that this process alone appends to, while others may read it, move it or delete it.
