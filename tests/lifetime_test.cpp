@@ -3,10 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <thread>
 
@@ -90,6 +95,44 @@ TEST(LifetimeTest, LoadUseAndUnloadInALoop) {
   for (int round = 0; round < kRounds; ++round) {
     EXPECT_THAT(log, HasSubstr("last line of round " + std::to_string(round) + "."));
   }
+}
+
+// A standard output that nobody reads holds neither the unloading nor what comes after it.
+TEST(LifetimeTest, UnloadingWhileStandardOutputIsFull) {
+#ifdef _WIN32
+  HANDLE read_end = nullptr, write_end = nullptr;
+  ASSERT_TRUE(CreatePipe(&read_end, &write_end, nullptr, 4096));
+  const HANDLE saved = GetStdHandle(STD_OUTPUT_HANDLE);
+  SetStdHandle(STD_OUTPUT_HANDLE, write_end);
+#else
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  const int saved = dup(STDOUT_FILENO);
+  dup2(ends[1], STDOUT_FILENO);
+#endif
+  auto unloaded = std::async(std::launch::async, [] {
+    {
+      const Library library;
+      const auto write = library.KALO_EXPORT(WriteKaloLog);
+      for (int line = 0; line < 1000; ++line) write(KALO_LOG_LEVEL_INFO, "unread line %d.", line);
+    }
+    return !Library::IsLoaded();
+  });
+  const bool finished = unloaded.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  // Closing the reading end unblocks a writer that is still there.
+#ifdef _WIN32
+  SetStdHandle(STD_OUTPUT_HANDLE, saved);
+  CloseHandle(read_end);
+  CloseHandle(write_end);
+#else
+  dup2(saved, STDOUT_FILENO);
+  close(saved);
+  close(ends[0]);
+  close(ends[1]);
+#endif
+  ASSERT_TRUE(finished);
+  EXPECT_TRUE(unloaded.get());
+  EXPECT_THAT(DefaultLog(), HasSubstr("unread line 999."));
 }
 
 TEST(LifetimeTest, TheProcessEndsWhileAnEngineIsAliveAndAThreadLogs) {

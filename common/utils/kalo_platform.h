@@ -3,7 +3,10 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,8 +22,51 @@ inline constexpr char kPathSeparator = '/';
 
 NativePath ToNativePath(std::string_view utf8);
 
-// <local application data>/Tavin/<host program>, created if need be. UTF-8; empty on any failure.
+// <local application data>/Tavin/<host program>, made with its parents if need be. UTF-8; empty
+// on any failure.
 std::string GetDefaultLogDirectory();
+
+// A file that this process alone appends to, while others may read it, move it or delete it.
+class LogFile {
+ public:
+  // Null when another process writes to `path`. Throws when it cannot be opened for another reason.
+  static std::unique_ptr<LogFile> Open(const NativePath& path);
+  ~LogFile();
+
+  // What does not reach the disk is lost: the log has nowhere to say so.
+  void Write(std::string_view text);
+  std::uint64_t size() const { return size_; }
+
+ private:
+  LogFile(std::intptr_t handle, std::uint64_t size) : handle_(handle), size_(size) {}
+
+  const std::intptr_t handle_;
+  std::uint64_t size_;
+};
+
+// Moves each of `names` to the next one, which it replaces, dropping the last. Moves nothing and
+// gives false when the first cannot be moved, since another process holds it; stops at the first
+// move that fails, so that no file is replaced before it has moved on.
+bool RotateFiles(std::span<const NativePath> names);
+
+// Runs `drain` on a background thread after each Wake, one run at a time. `drain` writes through
+// Write, which a full pipe may hold; the destructor interrupts that write, then waits for the run.
+class OutputThread {
+ public:
+  explicit OutputThread(std::function<void()> drain);
+  ~OutputThread();
+
+  void Wake();
+  // To standard output, from `drain` alone. Gives up once the destructor has begun.
+  void Write(std::string_view text);
+  // For the end of the process, when no thread is left to write: as much of `text` as standard
+  // output takes without waiting.
+  static void WriteWithoutWaiting(std::string_view text);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 // For static destructors: true when the process is ending, false when the library is unloaded.
 bool ProcessIsExiting();

@@ -2,7 +2,9 @@
 #include <shlobj.h>
 #include <windows.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <system_error>
 
 #include "kalo_memory.h"
 #include "kalo_platform.h"
@@ -29,8 +31,49 @@ std::string WideToUtf8(std::wstring_view wide) {
   return text;
 }
 
-bool EnsureDirectory(const std::wstring& path) {
-  return CreateDirectoryW(path.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
+// With its parents. Each step may fail, on a drive or a server's name for instance: what counts is
+// the folder at the end, which a file of that name is not.
+bool MakeDirectories(const std::wstring& path) {
+  for (auto end = path.find_first_of(L"\\/", 1); end != path.npos;
+       end = path.find_first_of(L"\\/", end + 1)) {
+    CreateDirectoryW(path.substr(0, end).c_str(), nullptr);
+  }
+  CreateDirectoryW(path.c_str(), nullptr);
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool Exists(const std::wstring& path) {
+  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Appending alone, each write lands at the end. Sharing no writing keeps other processes out, and
+// sharing deletion lets the file be rotated while it is open.
+HANDLE OpenToAppend(const std::wstring& path) {
+  return CreateFileW(path.c_str(), FILE_APPEND_DATA | FILE_READ_ATTRIBUTES,
+                     FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// What a pipe takes without waiting, by a function that only the native interface offers.
+std::size_t PipeRoom(HANDLE pipe) {
+  struct PipeInformation {
+    ULONG type, configuration, instances, current_instances, inbound_quota, readable,
+        outbound_quota, writable, state, end;
+  } information{};
+  struct {
+    LONG status;
+    ULONG_PTR count;
+  } outcome{};
+  using Query = LONG(WINAPI*)(HANDLE, void*, void*, ULONG, int);
+  constexpr int kPipeLocalInformation = 24;
+  const auto query = reinterpret_cast<Query>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationFile")));
+  if (!query ||
+      query(pipe, &outcome, &information, sizeof information, kPipeLocalInformation) < 0) {
+    return 0;
+  }
+  return information.writable;
 }
 
 // The runtime's emergency pool for exceptions, which serves when the heap cannot, takes a lock that
@@ -87,9 +130,9 @@ NativePath ToNativePath(std::string_view utf8) { return Utf8ToWide(utf8); }
 
 std::string GetDefaultLogDirectory() {
   wchar_t buffer[MAX_PATH] = {};
-  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, 0, buffer))) return {};
+  constexpr int kFolder = CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE;
+  if (FAILED(SHGetFolderPathW(nullptr, kFolder, nullptr, 0, buffer))) return {};
   std::wstring folder = std::wstring(buffer) + L"\\Tavin";
-  if (!EnsureDirectory(folder)) return {};
 
   const std::wstring_view program(buffer, GetModuleFileNameW(nullptr, buffer, MAX_PATH));
   const auto separator = program.rfind(L'\\');
@@ -98,7 +141,125 @@ std::string GetDefaultLogDirectory() {
   // A dot before the separator belongs to a folder: the whole file name is the base name then.
   const auto name = program.substr(separator + 1, dot - separator - 1);
   if (!name.empty()) folder.append(L"\\").append(name);
-  return EnsureDirectory(folder) ? WideToUtf8(folder) : std::string();
+  return MakeDirectories(folder) ? WideToUtf8(folder) : std::string();
+}
+
+std::unique_ptr<LogFile> LogFile::Open(const NativePath& path) {
+  HANDLE file = OpenToAppend(path);
+  // Only then, which spares each reopening the steps of making it.
+  if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_PATH_NOT_FOUND) {
+    const auto folder_end = path.find_last_of(L"\\/");
+    if (folder_end != path.npos && folder_end > 0) MakeDirectories(path.substr(0, folder_end));
+    file = OpenToAppend(path);
+  }
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_SHARING_VIOLATION) return nullptr;
+    throw std::system_error(static_cast<int>(error), std::system_category(),
+                            "cannot open the file");
+  }
+  LARGE_INTEGER size{};
+  GetFileSizeEx(file, &size);
+  return std::unique_ptr<LogFile>(new LogFile(reinterpret_cast<std::intptr_t>(file),
+                                              static_cast<std::uint64_t>(size.QuadPart)));
+}
+
+LogFile::~LogFile() { CloseHandle(reinterpret_cast<HANDLE>(handle_)); }
+
+void LogFile::Write(std::string_view text) {
+  DWORD written = 0;
+  if (WriteFile(reinterpret_cast<HANDLE>(handle_), text.data(), text.size(), &written, nullptr)) {
+    size_ += written;
+  }
+}
+
+bool RotateFiles(std::span<const NativePath> names) {
+  // Opened for deletion, the first tells whether every handle on it lets it move, and keeps any
+  // handle that would not from being opened until it has.
+  const HANDLE first = CreateFileW(names.front().c_str(), DELETE,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, 0, nullptr);
+  if (first == INVALID_HANDLE_VALUE) return false;
+  bool moved = true;
+  for (auto next = names.size() - 1; moved && next > 0; --next) {
+    if (next > 1 && !Exists(names[next - 1])) continue;
+    moved = MoveFileExW(names[next - 1].c_str(), names[next].c_str(), MOVEFILE_REPLACE_EXISTING);
+  }
+  CloseHandle(first);
+  return moved;
+}
+
+// A pool thread can be waited for under the loader lock, as a thread of our own could not. The pool
+// is ours, of one thread, so that a write that it cancels can only be its own.
+struct OutputThread::State {
+  std::function<void()> drain;
+  PTP_POOL pool = nullptr;
+  PTP_WORK work = nullptr;
+  // The thread of the run in progress, or 0.
+  std::atomic<DWORD> thread = 0;
+  std::atomic<bool> stopping = false;
+
+  static void CALLBACK Run(PTP_CALLBACK_INSTANCE, void* context, PTP_WORK) {
+    auto& state = *static_cast<State*>(context);
+    state.thread = GetCurrentThreadId();
+    if (!state.stopping) state.drain();
+    state.thread = 0;
+  }
+};
+
+OutputThread::OutputThread(std::function<void()> drain) : state_(new State{std::move(drain)}) {
+  state_->pool = CreateThreadpool(nullptr);
+  if (!state_->pool) return;
+  SetThreadpoolThreadMaximum(state_->pool, 1);
+  TP_CALLBACK_ENVIRON environment;
+  InitializeThreadpoolEnvironment(&environment);
+  SetThreadpoolCallbackPool(&environment, state_->pool);
+  state_->work = CreateThreadpoolWork(State::Run, state_.get(), &environment);
+  DestroyThreadpoolEnvironment(&environment);
+}
+
+OutputThread::~OutputThread() {
+  if (state_->work) {
+    state_->stopping = true;
+    // Only cancelling ends a write that a full pipe holds; a write that began just after is
+    // cancelled on the next round.
+    while (const DWORD thread = state_->thread) {
+      if (const HANDLE handle = OpenThread(THREAD_TERMINATE, FALSE, thread)) {
+        CancelSynchronousIo(handle);
+        CloseHandle(handle);
+      }
+      Sleep(1);
+    }
+    WaitForThreadpoolWorkCallbacks(state_->work, TRUE);
+    CloseThreadpoolWork(state_->work);
+  }
+  if (state_->pool) CloseThreadpool(state_->pool);
+}
+
+void OutputThread::Wake() {
+  if (state_->work) SubmitThreadpoolWork(state_->work);
+}
+
+// Asked each time, so that a host that redirects its standard output redirects the log's copy too.
+void OutputThread::Write(std::string_view text) {
+  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  if (!output || output == INVALID_HANDLE_VALUE) return;
+  while (!text.empty() && !state_->stopping) {
+    DWORD written = 0;
+    if (!WriteFile(output, text.data(), text.size(), &written, nullptr)) return;
+    text.remove_prefix(written);
+  }
+}
+
+void OutputThread::WriteWithoutWaiting(std::string_view text) {
+  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  if (!output || output == INVALID_HANDLE_VALUE) return;
+  // Whole lines, as far as a pipe has room.
+  if (GetFileType(output) == FILE_TYPE_PIPE) {
+    text = text.substr(0, text.substr(0, PipeRoom(output)).rfind('\n') + 1);
+  }
+  DWORD written = 0;
+  if (!text.empty()) WriteFile(output, text.data(), text.size(), &written, nullptr);
 }
 
 bool ProcessIsExiting() { return process_is_exiting; }
