@@ -170,22 +170,21 @@ TEST_F(CallTest, CredentialsAreMaskedInTheLog) {
     const char* params;
     std::string logged;  // '#' stands for the mask.
   } cases[] = {
-      {kToken, R"({"token":"abcdSECRETwxyz"})", R"({"token":"abcd#wxyz"})"},
-      {kToken, R"({"token":"abcdwxyz"})", R"({"token":"abcd#wxyz"})"},
+      {kToken, R"({"token":"abcdSECRETSECRETwxyz"})", R"({"token":"abcd#wxyz"})"},
       {kToken, R"({"token":"SECRET7","a":"b"})", R"({"token":"#","a":"b"})"},
       {kToken, R"({"token":""})", R"({"token":"#"})"},
-      {kToken, "{\"token\" \t:\n \"abcdSECRETwxyz\"}", "{\"token\" \t:\n \"abcd#wxyz\"}"},
+      {kToken, "{\"token\" \t:\n \"abcdSECRETSECRETwxyz\"}", "{\"token\" \t:\n \"abcd#wxyz\"}"},
       {kToken, R"({"token":"abcdSEC\"RETwxyz"})", R"({"token":"#"})"},
-      {kToken, R"({"token":"SECRET\\","a":"b"})", R"({"token":"SECR#ET\\","a":"b"})"},
+      {kToken, R"({"token":"SECRET\\","a":"b"})", R"({"token":"#","a":"b"})"},
+      {kToken, R"({"token":"SECRETSECRETü"})", R"({"token":"#"})"},
       {kToken, R"({"token":"abcdSECRETwx)", R"({"token":"#)"},
-      {kToken, R"({"a":"token","token":null})", R"({"a":"token","token":null})"},
+      {kToken, R"({"a":"token","token":null})", R"({"a":"token","token":#})"},
       {"RtcEngineEx_startOrUpdateChannelMediaRelayEx_4ad39a8",
        R"([{"token":"one"},{"token":"two"}])", R"([{"token":"#"},{"token":"#"}])"},
       {"RtcEngine_startOrUpdateChannelMediaRelay_e68f0a4", R"({"token":"x"})", R"({"token":"#"})"},
       {"RtcEngineEx_updateChannelMediaOptionsEx_457bb35", R"({"token":"x"})", R"({"token":"#"})"},
       {"MediaPlayerSource_renewTavinCDNSrcToken_e43f201", R"({"token":"x"})", R"({"token":"#"})"},
       {kAppId, R"({"appId":"abcSECRETxyz"})", R"({"appId":"abc#xyz"})"},
-      {kAppId, R"({"appId":"abcxyz"})", R"({"appId":"abc#xyz"})"},
       {kAppId, R"({"appId":"abc-SECRET-xyz"})", R"({"appId":"#"})"},
       {kAppId, R"({"appId":"short"})", R"({"appId":"#"})"},
       {"MusicContentCenter_initialize_df70304", R"({"appId":"a","token":"b"})",
@@ -212,9 +211,22 @@ TEST_F(CallTest, CredentialsAreMaskedInTheLog) {
       {"RtcEngine_enableEncryption_421c27b",
        R"({"encryptionKey":["SECRET"],"encryptionKdfSalt":"SECRET","encryptionMode":[7]})",
        R"({"encryptionKey":[#],"encryptionKdfSalt":"#","encryptionMode":[#]})"},
+      // And numbers, literals, and whatever else stands up to the comma or bracket that ends it.
+      {kToken, R"({"token":87654321012})", R"({"token":#})"},
+      {kToken, R"({"token": true ,"uid":1})", R"({"token": # ,"uid":1})"},
+      {kToken, R"({"token":-1.5e3])", R"({"token":#])"},
+      {kToken, R"({"token":SECRET SECRET})", R"({"token":#})"},
+      {kToken, R"({"token":)", R"({"token":#)"},
+      {kAppId, R"({"appId":12345678901234})", R"({"appId":#})"},
+      {"RtcEngine_setEncryptionSecret_3a2037f", R"({"secret":false})", R"({"secret":#})"},
+      {"RtcEngine_startAudioFrameDump_aad7331", R"({"passwd":123456})", R"({"passwd":#})"},
+      {"RtcEngine_enableEncryption_421c27b",
+       R"({"encryptionKey":1234,"encryptionKdfSalt":5678,"encryptionMode":"7"})",
+       R"({"encryptionKey":#,"encryptionKdfSalt":#,"encryptionMode":"#"})"},
+      {"RtcEngine_enableEncryption_421c27b", R"({"encryptionMode":-1})", R"({"encryptionMode":#})"},
       // The parser decodes escapes in keys, and so does the masking.
-      {kToken, R"({"\u0074oken":"abcdSECRETwxyz"})", R"({"token":"abcd#wxyz"})"},
-      {kToken, R"({"a":"\n","tok\u0065n" : "abcdSECRETwxyz"})",
+      {kToken, R"({"\u0074oken":"abcdSECRETSECRETwxyz"})", R"({"token":"abcd#wxyz"})"},
+      {kToken, R"({"a":"\n","tok\u0065n" : "abcdSECRETSECRETwxyz"})",
        R"({"a":"\n","token" : "abcd#wxyz"})"},
       {kToken, R"({"\\u0074oken":"other","\u0074oke":"other"})",
        R"({"\\u0074oken":"other","\u0074oke":"other"})"},
@@ -232,6 +244,34 @@ TEST_F(CallTest, CredentialsAreMaskedInTheLog) {
     for (std::size_t at; (at = logged.find('#')) != logged.npos;) logged.replace(at, 1, 15, '*');
     Call(api, params);
     EXPECT_THAT(TakeLog(), HasSubstr("params \"" + logged + "\"\r\n"));
+  }
+}
+
+// Never more than half of a credential shows, and at most a quarter of it at each end.
+TEST_F(CallTest, ACredentialShowsAtMostAQuarterAtEachEnd) {
+  constexpr char kToken[] = "RtcEngine_renewToken_3a2037f";
+  constexpr char kAppId[] = "RtcEngine_registerLocalUserAccount_ccad422";
+  const struct {
+    const char* api;
+    const char* key;
+    std::size_t length;
+    std::size_t visible;  // at each end; 0 for masked whole
+  } cases[] = {
+      {kToken, "token", 7, 0},  {kToken, "token", 8, 2},  {kToken, "token", 11, 2},
+      {kToken, "token", 12, 3}, {kToken, "token", 15, 3}, {kToken, "token", 16, 4},
+      {kToken, "token", 20, 4}, {kAppId, "appId", 5, 0},  {kAppId, "appId", 6, 1},
+      {kAppId, "appId", 8, 2},  {kAppId, "appId", 11, 2}, {kAppId, "appId", 12, 3},
+      {kAppId, "appId", 32, 3},
+  };
+  const std::string kMask(15, '*');
+  for (const auto& [api, key, length, visible] : cases) {
+    std::string value;
+    for (std::size_t i = 0; i < length; ++i) value += static_cast<char>('a' + i % 26);
+    const std::string quoted_key = std::string("\"") + key + "\":\"";
+    Call(api, "{" + quoted_key + value + "\"}");
+    const std::string shown =
+        visible == 0 ? kMask : value.substr(0, visible) + kMask + value.substr(length - visible);
+    EXPECT_THAT(TakeLog(), HasSubstr(quoted_key + shown + "\"}\"\r\n")) << key << ' ' << length;
   }
 }
 

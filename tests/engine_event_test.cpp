@@ -224,8 +224,8 @@ TEST_F(EngineEventTest, TheHostsOwnEventHandlerKeyNeverReachesTheSdk) {
 
 TEST_F(EngineEventTest, ATokenIsMaskedInTheLogButNotForTheHost) {
   SetLogLevel(KALO_LOG_LEVEL_DEBUG);
-  FireEngine([](Plain handler) { handler.onTokenPrivilegeWillExpire("abcdSECRETwxyz"); });
-  EXPECT_EQ(listener_.TakeOne().text, R"({"token":"abcdSECRETwxyz"})");
+  FireEngine([](Plain handler) { handler.onTokenPrivilegeWillExpire("abcdSECRETSECRETwxyz"); });
+  EXPECT_EQ(listener_.TakeOne().text, R"({"token":"abcdSECRETSECRETwxyz"})");
   EXPECT_THAT(TakeLog(), AllOf(HasSubstr("event RtcEngineEventHandler_onTokenPrivilegeWillExpire_"
                                          R"(3a2037f, data: {"token":"abcd***************wxyz"})"),
                                HasSubstr("[D][kalo_macro.h:"), Not(HasSubstr("SECRET"))));
