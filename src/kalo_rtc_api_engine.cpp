@@ -16,6 +16,7 @@
 #include "impl/ITavinSpatialAudio_wrapper.h"
 #include "impl/IVideoDeviceManager_wrapper.h"
 #include "kalo_api_tables.h"
+#include "kalo_redaction.h"
 #include "rendering/kalo_rtc_rendering_impl.h"
 
 namespace tavin::kalo::rtc {
@@ -57,15 +58,13 @@ Json ParseParams(std::string_view text) {
   return Json::parse(text, /*cb=*/nullptr, /*allow_exceptions=*/false);
 }
 
-void LogParams(std::string_view name, const char* json_text, std::string_view params) {
+// Of the host's text, no byte past the length that it gave. A masked text is cut after the
+// masking, which leaves a long token as its ends and the mask, and what follows it.
+void LogParams(Excerpt api, std::string_view params) {
   if (!KaloLogger::IsEnabled(KALO_LOG_LEVEL_INFO)) return;
-  std::string_view text = json_text ? json_text : "";
   std::string masked;
-  if (HasCredentials(name)) {
-    // A text whose length the host left at 0 is no params, but it can still hold credentials.
-    text = masked = MaskCredentials(name, std::string(params.empty() ? text : params));
-  }
-  KALO_LOG_INFO("api name {} params \"{}\"", name, text);
+  if (HasCredentials(api.text)) params = masked = MaskCredentials(api.text, std::string(params));
+  KALO_LOG_INFO("api name {} params \"{}\"", api, Excerpt{params});
 }
 
 }  // namespace
@@ -119,35 +118,36 @@ int KaloRtcApiEngineImpl::CallKaloApi(ApiCallRecord* record) {
 int KaloRtcApiEngineImpl::Dispatch(ApiCallRecord& record) {
   if (!record.name) throw std::invalid_argument("the api name is null");
   const std::string_view name = record.name;
+  const Excerpt api{name};
   const std::string_view text(record.json_text, record.json_text ? record.json_length : 0);
   // Its document could exhaust a 32-bit address space, and the JSON library cannot unwind from
   // that.
   if (text.size() > KALO_MAX_PARAMS_LENGTH) {
-    KALO_LOG_ERROR("api name {} params of {} bytes, more than {}, refused", name, text.size(),
+    KALO_LOG_ERROR("api name {} params of {} bytes, more than {}, refused", api, text.size(),
                    static_cast<int>(KALO_MAX_PARAMS_LENGTH));
     return KALO_ERROR_INVALID_ARGUMENT;
   }
-  LogParams(name, record.json_text, text);
+  LogParams(api, text);
 
   KaloWrapper* const module = FindModule(name);
   if (!module) return KALO_ERROR_NOT_SUPPORTED;
 
   if (HasTextAfterNul(text)) {
-    KALO_LOG_ERROR("api name {} params have text after a NUL at byte {}, refused", name,
+    KALO_LOG_ERROR("api name {} params have text after a NUL at byte {}, refused", api,
                    text.find('\0'));
     return KALO_ERROR_INVALID_ARGUMENT;
   }
   Json params = ParseParams(text);
   if (params.is_discarded()) {
-    KALO_LOG_ERROR("api name {} params parse failed", name);
+    KALO_LOG_ERROR("api name {} params parse failed", api);
     return KALO_ERROR_INVALID_ARGUMENT;
   }
   if (record.num_buffers > 0) {
     if (!record.buffers) throw std::invalid_argument("buffers is null but num_buffers is not 0");
     if (const BufferParamWriter write = FindBufferParamWriter(name)) {
       write(params, {record.buffers, record.num_buffers});
-      KALO_LOG_INFO("api name {} extened params \"{}\"", name,
-                    MaskCredentials(name, params.dump()));
+      KALO_LOG_INFO("api name {} extened params \"{}\"", api,
+                    Excerpt{MaskCredentials(name, params.dump())});
     }
   }
 
@@ -155,7 +155,7 @@ int KaloRtcApiEngineImpl::Dispatch(ApiCallRecord& record) {
   const int code = module->Call(name, params, output);
   const std::string output_text = output.dump();
   const int level = code == KALO_OK ? KALO_LOG_LEVEL_INFO : KALO_LOG_LEVEL_ERROR;
-  KALO_LOG(level, "api name {} result {} outdata {}", name, code, output_text);
+  KALO_LOG(level, "api name {} result {} outdata {}", api, code, Excerpt{output_text});
   return CopyBack(output_text, code, record);
 }
 

@@ -281,11 +281,67 @@ TEST_F(CallTest, ALongTokenIsMaskedAndStillReachesTheSdk) {
   EXPECT_EQ(Call("RtcEngine_renewToken_3a2037f", params), Result(0));
   EXPECT_EQ(SdkArguments()[0], token);
 
-  // A host that forgets the length has sent no params, but the text is still logged.
-  ApiCallRecord record{
-      "RtcEngine_renewToken_3a2037f", params.c_str(), 0, nullptr, nullptr, nullptr, 0};
-  EXPECT_EQ(CallKaloApi(engine_, &record), -2);
-  EXPECT_THAT(TakeLog(), testing::AllOf(HasSubstr("kkkk*"), Not(HasSubstr("kkkkk"))));
+  EXPECT_THAT(TakeLog(), HasSubstr(R"(params "{"token":"kkkk***************kkkk"}")"));
+}
+
+// What a log line shows at most of a text that it quotes.
+constexpr std::size_t kShown = 4096;
+
+int LongestLine(const std::string& log) {
+  std::size_t longest = 0;
+  for (std::size_t at = 0, end; (end = log.find('\n', at)) != log.npos; at = end + 1) {
+    longest = std::max(longest, end - at);
+  }
+  return static_cast<int>(longest);
+}
+
+// No line may push the log's history out of its rotation: of each text that it quotes, it shows a
+// few KiB and says how much it left out.
+TEST_F(CallTest, ALogLineQuotesNoMoreThanAFewKiBOfEachText) {
+  const auto cut = [](const std::string& text, std::size_t shown = kShown) {
+    return text.substr(0, shown) + "[... " + std::to_string(text.size() - shown) +
+           " bytes left out]";
+  };
+
+  // Not a byte past the length that the host gave.
+  const std::string text = R"({"mute":true})" + std::string(8 << 20, 'x');
+  for (const std::uint32_t length : {0u, 2u}) {
+    ApiCallRecord record{kMute, text.c_str(), length, nullptr, nullptr, nullptr, 0};
+    CallKaloApi(engine_, &record);
+    const std::string log = TakeLog();
+    EXPECT_THAT(log, HasSubstr("params \"" + text.substr(0, length) + "\"\r\n")) << length;
+    EXPECT_LT(LongestLine(log), 1000) << length;
+  }
+
+  const std::string note = Json{{"note", std::string(KALO_MAX_PARAMS_LENGTH - 20, 'n')}}.dump();
+  Call("RtcEngine_enableAudio", note);
+  EXPECT_THAT(TakeLog(), HasSubstr(R"(params ")" + cut(note) + "\"\r\n"));
+
+  // Masked first, so that a long token leaves room for what follows it.
+  const std::string token =
+      Json{{"token", std::string(10'000, 'k')}, {"z", std::string(8000, 'z')}}.dump();
+  Call("RtcEngine_renewToken_3a2037f", token);
+  const std::string masked =
+      R"({"token":"kkkk***************kkkk","z":")" + std::string(8000, 'z') + "\"}";
+  EXPECT_THAT(TakeLog(), HasSubstr(R"(params ")" + cut(masked) + "\"\r\n"));
+
+  // A cut falls where a character starts: here the last of the first 4,096 bytes starts an é.
+  std::string utf8 = R"({"note":")";
+  while (utf8.size() < 5000) utf8 += "é";
+  utf8 += "\"}";
+  Call("RtcEngine_enableAudio", utf8);
+  EXPECT_THAT(TakeLog(), HasSubstr(R"(params ")" + cut(utf8, kShown - 1) + "\"\r\n"));
+
+  const std::string name = "RtcEngine_" + std::string(16 << 20, 'n');
+  EXPECT_EQ(Call(name.c_str()), Failure(-1009));
+  EXPECT_THAT(TakeLog(), testing::AllOf(HasSubstr("api name " + cut(name) + R"( params "")"),
+                                        HasSubstr("api name " + cut(name) + " result -1009")));
+
+  const std::string description(60'000, 'd');
+  Script("engine.getErrorDescription", description);
+  const Outcome outcome = Call(kDescribe, R"({"code":1})");
+  EXPECT_EQ(outcome, Result(description));
+  EXPECT_THAT(TakeLog(), HasSubstr("outdata " + cut(outcome.text) + "\r\n"));
 }
 
 TEST_F(CallTest, EnginesAreIndependent) {

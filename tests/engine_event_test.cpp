@@ -231,6 +231,16 @@ TEST_F(EngineEventTest, ATokenIsMaskedInTheLogButNotForTheHost) {
                                HasSubstr("[D][kalo_macro.h:"), Not(HasSubstr("SECRET"))));
 }
 
+TEST_F(EngineEventTest, TheLogQuotesAFewKiBOfAnEventButTheHostGetsItAll) {
+  SetLogLevel(KALO_LOG_LEVEL_DEBUG);
+  const std::string message(100'000, 'm');
+  FireEngine([&](Plain handler) { handler.onError(5, message.c_str()); });
+  const std::string data = listener_.TakeOne().text;
+  EXPECT_EQ(data, R"({"err":5,"msg":")" + message + "\"}");
+  EXPECT_THAT(TakeLog(), HasSubstr("data: " + data.substr(0, 4096) + "[... " +
+                                   std::to_string(data.size() - 4096) + " bytes left out]\r\n"));
+}
+
 // One U+FFFD for each longest start of a character that breaks off, and for each byte that starts
 // none.
 TEST_F(EngineEventTest, EachMaximalBadSequenceIsDeliveredAsOneReplacement) {

@@ -158,4 +158,14 @@ void MaskSecretParam(std::string& text) { MaskValues(text, R"("secret")", NoEnds
 
 void MaskPasswdParam(std::string& text) { MaskValues(text, R"("passwd")", NoEnds); }
 
+std::string_view ShownPart(std::string_view text) {
+  if (text.size() <= kExcerptBytes) return text;
+  std::size_t end = kExcerptBytes;
+  // A UTF-8 character has at most three bytes after its first, each of the form 10xxxxxx.
+  for (int step = 0; step < 3 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80; ++step) {
+    --end;
+  }
+  return text.substr(0, end);
+}
+
 }  // namespace tavin::kalo

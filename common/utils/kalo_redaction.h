@@ -1,10 +1,15 @@
-// Redactors: each masks one kind of credential in a JSON text that is about to be logged. The text
-// need not be valid JSON. Whatever cannot be recognised as a well-formed string is masked whole: a
-// number, a literal, the contents of an array or object, or anything else that stands where the
-// credential should.
+// What a log line may quote of a text from the host or the SDK. Redactors each mask one kind of
+// credential in a JSON text that is about to be logged; the text need not be valid JSON. Whatever
+// cannot be recognised as a well-formed string is masked whole: a number, a literal, the contents
+// of an array or object, or anything else that stands where the credential should. An excerpt
+// bounds what a line quotes of any text.
 #pragma once
 
+#include <fmt/format.h>
+
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace tavin::kalo {
 
@@ -18,4 +23,28 @@ void MaskEncryptionParams(std::string& text);  // mode, key and salt, whole
 void MaskSecretParam(std::string& text);
 void MaskPasswdParam(std::string& text);
 
+// The host may send texts of megabytes, and one such line would push the whole history out of the
+// rotating log.
+inline constexpr std::size_t kExcerptBytes = 4096;
+
+// Formats as the first kExcerptBytes of `text` or fewer, cut where a character starts, and a note
+// of how many bytes it left out.
+struct Excerpt {
+  std::string_view text;
+};
+
+// What an excerpt of `text` shows.
+std::string_view ShownPart(std::string_view text);
+
 }  // namespace tavin::kalo
+
+// Through the formatter of plain text, which copies in one piece.
+template <>
+struct fmt::formatter<tavin::kalo::Excerpt> : fmt::formatter<fmt::string_view> {
+  auto format(const tavin::kalo::Excerpt& excerpt, fmt::format_context& context) const {
+    const std::string_view shown = tavin::kalo::ShownPart(excerpt.text);
+    auto out = fmt::formatter<fmt::string_view>::format({shown.data(), shown.size()}, context);
+    if (shown.size() == excerpt.text.size()) return out;
+    return fmt::format_to(out, "[... {} bytes left out]", excerpt.text.size() - shown.size());
+  }
+};
