@@ -176,6 +176,10 @@ TEST_F(CallTest, CredentialsAreMaskedInTheLog) {
       {kToken, "{\"token\" \t:\n \"abcdSECRETSECRETwxyz\"}", "{\"token\" \t:\n \"abcd#wxyz\"}"},
       {kToken, R"({"token":"abcdSEC\"RETwxyz"})", R"({"token":"#"})"},
       {kToken, R"({"token":"SECRET\\","a":"b"})", R"({"token":"#","a":"b"})"},
+      // Bytes that are not one printable character each, within the first eight and after them.
+      {kToken, R"({"token":"üSECRETSECRET"})", R"({"token":"#"})"},
+      {kToken, "{\"token\":\"SECRET\tSECRET\"}", R"({"token":"#"})"},
+      {kToken, "{\"token\":\"SECRET\x7FSECRET\"}", R"({"token":"#"})"},
       {kToken, R"({"token":"SECRETSECRETü"})", R"({"token":"#"})"},
       {kToken, R"({"token":"abcdSECRETwx)", R"({"token":"#)"},
       {kToken, R"({"a":"token","token":null})", R"({"a":"token","token":#})"},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace tavin::kalo {
@@ -84,9 +86,9 @@ std::string_view StructureContents(std::string_view value) {
 // How many characters of a string credential, given by its contents, stay visible at each end.
 using VisibleEnds = std::size_t (*)(std::string_view contents);
 
-// What is masked of the `value` that follows a credential's key: the middle of a complete string,
-// or all of a string that the text cuts off, of an array's or object's contents, or of any other
-// value up to the comma or bracket that ends it.
+// What is masked of the `value` that follows a credential's key: the middle of a complete string;
+// all of a string that the text cuts off, and all that an array or object holds; any other value up
+// to the comma or bracket that ends it.
 std::string_view Credential(std::string_view value, VisibleEnds visible) {
   if (value.starts_with('"')) {
     const std::string_view contents = StringContents(value);
@@ -121,22 +123,38 @@ void MaskValues(std::string& text, std::string_view quoted_key, VisibleEnds visi
 // Never more than half of a credential shows: at most a quarter of its characters, and no more than
 // `most`, at each end. One of fewer than 2 * `most` characters, or of any that `plain` refuses,
 // shows none.
-template <std::size_t kMost, bool (*kPlain)(char)>
+template <std::size_t kMost, bool (*kPlain)(std::string_view)>
 std::size_t QuarterEnds(std::string_view contents) {
-  if (contents.size() < 2 * kMost || !std::all_of(contents.begin(), contents.end(), kPlain)) {
-    return 0;
-  }
+  if (contents.size() < 2 * kMost || !kPlain(contents)) return 0;
   return std::min(kMost, contents.size() / 4);
 }
 
 std::size_t NoEnds(std::string_view) { return 0; }
 
-bool IsAlphanumeric(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+bool IsAlphanumeric(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  });
 }
 
-// One byte is one character, and no escape stands for another.
-bool IsPrintableAscii(char c) { return c >= ' ' && c <= '~' && c != '\\'; }
+// Whether each byte is printable ASCII other than the backslash, so that one byte is one character
+// and no escape stands for another. Every logged token is read, so eight bytes at a time: of a
+// word w, (w - b * kOnes) & ~w has the high bit of a byte set exactly when some byte is below b
+// (for b up to 0x80), and (w + kOnes) | w when some byte is above '~'.
+bool IsPlainAscii(std::string_view text) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
+  std::uint64_t found = 0;
+  for (; text.size() >= 8; text.remove_prefix(8)) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data(), 8);
+    const std::uint64_t backslashes = word ^ ('\\' * kOnes);
+    found |= ((word - ' ' * kOnes) & ~word) | ((backslashes - kOnes) & ~backslashes) |
+             (word + kOnes) | word;
+  }
+  return (found & kHighs) == 0 && std::all_of(text.begin(), text.end(), [](char c) {
+           return c >= ' ' && c <= '~' && c != '\\';
+         });
+}
 
 }  // namespace
 
@@ -145,7 +163,7 @@ void MaskAppIdParam(std::string& text) {
 }
 
 void MaskTokenParam(std::string& text) {
-  MaskValues(text, R"("token")", QuarterEnds<4, IsPrintableAscii>);
+  MaskValues(text, R"("token")", QuarterEnds<4, IsPlainAscii>);
 }
 
 void MaskEncryptionParams(std::string& text) {
