@@ -60,11 +60,11 @@ Json ParseParams(std::string_view text) {
 
 // Of the host's text, no byte past the length that it gave. A masked text is cut after the
 // masking, which leaves a long token as its ends and the mask, and what follows it.
-void LogParams(Excerpt api, std::string_view params) {
+void LogParams(std::string_view name, std::string_view params) {
   if (!KaloLogger::IsEnabled(KALO_LOG_LEVEL_INFO)) return;
   std::string masked;
-  if (HasCredentials(api.text)) params = masked = MaskCredentials(api.text, std::string(params));
-  KALO_LOG_INFO("api name {} params \"{}\"", api, Excerpt{params});
+  if (HasCredentials(name)) params = masked = MaskCredentials(name, std::string(params));
+  KALO_LOG_INFO("api name {} params \"{}\"", Excerpt(name), Excerpt(params));
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ int KaloRtcApiEngineImpl::CallKaloApi(ApiCallRecord* record) {
 int KaloRtcApiEngineImpl::Dispatch(ApiCallRecord& record) {
   if (!record.name) throw std::invalid_argument("the api name is null");
   const std::string_view name = record.name;
-  const Excerpt api{name};
+  const Excerpt api(name);
   const std::string_view text(record.json_text, record.json_text ? record.json_length : 0);
   // Its document could exhaust a 32-bit address space, and the JSON library cannot unwind from
   // that.
@@ -127,7 +127,7 @@ int KaloRtcApiEngineImpl::Dispatch(ApiCallRecord& record) {
                    static_cast<int>(KALO_MAX_PARAMS_LENGTH));
     return KALO_ERROR_INVALID_ARGUMENT;
   }
-  LogParams(api, text);
+  LogParams(name, text);
 
   KaloWrapper* const module = FindModule(name);
   if (!module) return KALO_ERROR_NOT_SUPPORTED;
@@ -147,7 +147,7 @@ int KaloRtcApiEngineImpl::Dispatch(ApiCallRecord& record) {
     if (const BufferParamWriter write = FindBufferParamWriter(name)) {
       write(params, {record.buffers, record.num_buffers});
       KALO_LOG_INFO("api name {} extened params \"{}\"", api,
-                    Excerpt{MaskCredentials(name, params.dump())});
+                    Excerpt(MaskCredentials(name, params.dump())));
     }
   }
 
@@ -155,7 +155,7 @@ int KaloRtcApiEngineImpl::Dispatch(ApiCallRecord& record) {
   const int code = module->Call(name, params, output);
   const std::string output_text = output.dump();
   const int level = code == KALO_OK ? KALO_LOG_LEVEL_INFO : KALO_LOG_LEVEL_ERROR;
-  KALO_LOG(level, "api name {} result {} outdata {}", api, code, Excerpt{output_text});
+  KALO_LOG(level, "api name {} result {} outdata {}", api, code, Excerpt(output_text));
   return CopyBack(output_text, code, record);
 }
 

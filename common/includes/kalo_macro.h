@@ -13,7 +13,7 @@ inline void LogEvent(const char* name, const std::string& data) {
   if (!KaloLogger::IsEnabled(KALO_LOG_LEVEL_DEBUG)) return;
   std::string masked = data;
   MaskTokenParam(masked);
-  KALO_LOG_DEBUG("event {}, data: {}", name, Excerpt{masked});
+  KALO_LOG_DEBUG("event {}, data: {}", name, Excerpt(masked));
 }
 
 }  // namespace tavin::kalo::rtc

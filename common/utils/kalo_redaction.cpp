@@ -1,5 +1,7 @@
 #include "kalo_redaction.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -176,14 +178,15 @@ void MaskSecretParam(std::string& text) { MaskValues(text, R"("secret")", NoEnds
 
 void MaskPasswdParam(std::string& text) { MaskValues(text, R"("passwd")", NoEnds); }
 
-std::string_view ShownPart(std::string_view text) {
-  if (text.size() <= kExcerptBytes) return text;
+Excerpt::Excerpt(std::string_view text) : shown_(text) {
+  if (text.size() <= kExcerptBytes) return;
   std::size_t end = kExcerptBytes;
   // A UTF-8 character has at most three bytes after its first, each of the form 10xxxxxx.
   for (int step = 0; step < 3 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80; ++step) {
     --end;
   }
-  return text.substr(0, end);
+  cut_ = fmt::format("{}[... {} bytes left out]", text.substr(0, end), text.size() - end);
+  shown_ = cut_;
 }
 
 }  // namespace tavin::kalo

@@ -5,8 +5,6 @@
 // bounds what a line quotes of any text.
 #pragma once
 
-#include <fmt/format.h>
-
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -27,24 +25,21 @@ void MaskPasswdParam(std::string& text);
 // rotating log.
 inline constexpr std::size_t kExcerptBytes = 4096;
 
-// Formats as the first kExcerptBytes of `text` or fewer, cut where a character starts, and a note
-// of how many bytes it left out.
-struct Excerpt {
-  std::string_view text;
-};
+// What a log line quotes of a text: the text itself, or its first kExcerptBytes or fewer, cut where
+// a character starts, and a note of how many bytes were left out. It converts to a string view,
+// which the formatting library writes as plain text: a formatter of its own measured slower on
+// every call's lines.
+class Excerpt {
+ public:
+  explicit Excerpt(std::string_view text);
+  Excerpt(const Excerpt&) = delete;
+  Excerpt& operator=(const Excerpt&) = delete;
 
-// What an excerpt of `text` shows.
-std::string_view ShownPart(std::string_view text);
+  operator std::string_view() const { return shown_; }
+
+ private:
+  std::string cut_;
+  std::string_view shown_;
+};
 
 }  // namespace tavin::kalo
-
-// Through the formatter of plain text, which copies in one piece.
-template <>
-struct fmt::formatter<tavin::kalo::Excerpt> : fmt::formatter<fmt::string_view> {
-  auto format(const tavin::kalo::Excerpt& excerpt, fmt::format_context& context) const {
-    const std::string_view shown = tavin::kalo::ShownPart(excerpt.text);
-    auto out = fmt::formatter<fmt::string_view>::format({shown.data(), shown.size()}, context);
-    if (shown.size() == excerpt.text.size()) return out;
-    return fmt::format_to(out, "[... {} bytes left out]", excerpt.text.size() - shown.size());
-  }
-};
