@@ -118,13 +118,12 @@ int KaloRtcApiEngineImpl::CallKaloApi(ApiCallRecord* record) {
 int KaloRtcApiEngineImpl::Dispatch(ApiCallRecord& record) {
   if (!record.name) throw std::invalid_argument("the api name is null");
   const std::string_view name = record.name;
-  const Excerpt api(name);
   const std::string_view text(record.json_text, record.json_text ? record.json_length : 0);
   // Its document could exhaust a 32-bit address space, and the JSON library cannot unwind from
   // that.
   if (text.size() > KALO_MAX_PARAMS_LENGTH) {
-    KALO_LOG_ERROR("api name {} params of {} bytes, more than {}, refused", api, text.size(),
-                   static_cast<int>(KALO_MAX_PARAMS_LENGTH));
+    KALO_LOG_ERROR("api name {} params of {} bytes, more than {}, refused", Excerpt(name),
+                   text.size(), static_cast<int>(KALO_MAX_PARAMS_LENGTH));
     return KALO_ERROR_INVALID_ARGUMENT;
   }
   LogParams(name, text);
@@ -133,20 +132,20 @@ int KaloRtcApiEngineImpl::Dispatch(ApiCallRecord& record) {
   if (!module) return KALO_ERROR_NOT_SUPPORTED;
 
   if (HasTextAfterNul(text)) {
-    KALO_LOG_ERROR("api name {} params have text after a NUL at byte {}, refused", api,
+    KALO_LOG_ERROR("api name {} params have text after a NUL at byte {}, refused", Excerpt(name),
                    text.find('\0'));
     return KALO_ERROR_INVALID_ARGUMENT;
   }
   Json params = ParseParams(text);
   if (params.is_discarded()) {
-    KALO_LOG_ERROR("api name {} params parse failed", api);
+    KALO_LOG_ERROR("api name {} params parse failed", Excerpt(name));
     return KALO_ERROR_INVALID_ARGUMENT;
   }
   if (record.num_buffers > 0) {
     if (!record.buffers) throw std::invalid_argument("buffers is null but num_buffers is not 0");
     if (const BufferParamWriter write = FindBufferParamWriter(name)) {
       write(params, {record.buffers, record.num_buffers});
-      KALO_LOG_INFO("api name {} extened params \"{}\"", api,
+      KALO_LOG_INFO("api name {} extened params \"{}\"", Excerpt(name),
                     Excerpt(MaskCredentials(name, params.dump())));
     }
   }
@@ -155,7 +154,7 @@ int KaloRtcApiEngineImpl::Dispatch(ApiCallRecord& record) {
   const int code = module->Call(name, params, output);
   const std::string output_text = output.dump();
   const int level = code == KALO_OK ? KALO_LOG_LEVEL_INFO : KALO_LOG_LEVEL_ERROR;
-  KALO_LOG(level, "api name {} result {} outdata {}", api, code, Excerpt(output_text));
+  KALO_LOG(level, "api name {} result {} outdata {}", Excerpt(name), code, Excerpt(output_text));
   return CopyBack(output_text, code, record);
 }
 
