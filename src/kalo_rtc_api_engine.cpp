@@ -18,6 +18,7 @@
 #include "kalo_api_tables.h"
 #include "kalo_memory.h"
 #include "kalo_observer.h"
+#include "kalo_redaction.h"
 #include "rendering/kalo_rtc_rendering_impl.h"
 
 namespace tavin::kalo::rtc {
@@ -59,15 +60,13 @@ Json ParseParams(std::string_view text) {
   return ParseJson(text);
 }
 
-void LogParams(std::string_view name, const char* json_text, std::string_view params) {
+// Of the host's text, no byte past the length that it gave. A masked text is cut after the
+// masking, which leaves a long token as its ends and the mask, and what follows it.
+void LogParams(std::string_view name, std::string_view params) {
   if (!KaloLogger::IsEnabled(KALO_LOG_LEVEL_INFO)) return;
-  std::string_view text = json_text ? json_text : "";
   std::string masked;
-  if (HasCredentials(name)) {
-    // A text whose length the host left at 0 is no params, but it can still hold credentials.
-    text = masked = MaskCredentials(name, std::string(params.empty() ? text : params));
-  }
-  KALO_LOG_INFO("api name {} params \"{}\"", name, text);
+  if (HasCredentials(name)) params = masked = MaskCredentials(name, std::string(params));
+  KALO_LOG_INFO("api name {} params \"{}\"", Excerpt(name), Excerpt(params));
 }
 
 }  // namespace
@@ -125,17 +124,17 @@ int KaloRtcApiEngineImpl::Dispatch(ApiCallRecord& record) {
   // Its document could exhaust a 32-bit address space, and the JSON library cannot unwind from
   // that.
   if (text.size() > KALO_MAX_PARAMS_LENGTH) {
-    KALO_LOG_ERROR("api name {} params of {} bytes, more than {}, refused", name, text.size(),
-                   static_cast<int>(KALO_MAX_PARAMS_LENGTH));
+    KALO_LOG_ERROR("api name {} params of {} bytes, more than {}, refused", Excerpt(name),
+                   text.size(), static_cast<int>(KALO_MAX_PARAMS_LENGTH));
     return KALO_ERROR_INVALID_ARGUMENT;
   }
-  LogParams(name, record.json_text, text);
+  LogParams(name, text);
 
   KaloWrapper* const module = FindModule(name);
   if (!module) return KALO_ERROR_NOT_SUPPORTED;
 
   if (HasTextAfterNul(text)) {
-    KALO_LOG_ERROR("api name {} params have text after a NUL at byte {}, refused", name,
+    KALO_LOG_ERROR("api name {} params have text after a NUL at byte {}, refused", Excerpt(name),
                    text.find('\0'));
     return KALO_ERROR_INVALID_ARGUMENT;
   }
@@ -143,15 +142,15 @@ int KaloRtcApiEngineImpl::Dispatch(ApiCallRecord& record) {
   try {
     *params = ParseParams(text);
   } catch (const NotJson& error) {
-    KALO_LOG_ERROR("api name {} params parse failed: {}", name, error.what());
+    KALO_LOG_ERROR("api name {} params parse failed: {}", Excerpt(name), error.what());
     return KALO_ERROR_INVALID_ARGUMENT;
   }
   if (record.num_buffers > 0) {
     if (!record.buffers) throw std::invalid_argument("buffers is null but num_buffers is not 0");
     if (const BufferParamWriter write = FindBufferParamWriter(name)) {
       write(*params, {record.buffers, record.num_buffers});
-      KALO_LOG_INFO("api name {} extened params \"{}\"", name,
-                    MaskCredentials(name, params->dump()));
+      KALO_LOG_INFO("api name {} extened params \"{}\"", Excerpt(name),
+                    Excerpt(MaskCredentials(name, params->dump())));
     }
   }
 
@@ -159,7 +158,7 @@ int KaloRtcApiEngineImpl::Dispatch(ApiCallRecord& record) {
   const int code = module->Call(name, *params, *output);
   const std::string output_text = output->dump();
   const int level = code == KALO_OK ? KALO_LOG_LEVEL_INFO : KALO_LOG_LEVEL_ERROR;
-  KALO_LOG(level, "api name {} result {} outdata {}", name, code, output_text);
+  KALO_LOG(level, "api name {} result {} outdata {}", Excerpt(name), code, Excerpt(output_text));
   return CopyBack(output_text, code, record);
 }
 

@@ -170,22 +170,25 @@ TEST_F(CallTest, CredentialsAreMaskedInTheLog) {
     const char* params;
     std::string logged;  // '#' stands for the mask.
   } cases[] = {
-      {kToken, R"({"token":"abcdSECRETwxyz"})", R"({"token":"abcd#wxyz"})"},
-      {kToken, R"({"token":"abcdwxyz"})", R"({"token":"abcd#wxyz"})"},
+      {kToken, R"({"token":"abcdSECRETSECRETwxyz"})", R"({"token":"abcd#wxyz"})"},
       {kToken, R"({"token":"SECRET7","a":"b"})", R"({"token":"#","a":"b"})"},
       {kToken, R"({"token":""})", R"({"token":"#"})"},
-      {kToken, "{\"token\" \t:\n \"abcdSECRETwxyz\"}", "{\"token\" \t:\n \"abcd#wxyz\"}"},
+      {kToken, "{\"token\" \t:\n \"abcdSECRETSECRETwxyz\"}", "{\"token\" \t:\n \"abcd#wxyz\"}"},
       {kToken, R"({"token":"abcdSEC\"RETwxyz"})", R"({"token":"#"})"},
-      {kToken, R"({"token":"SECRET\\","a":"b"})", R"({"token":"SECR#ET\\","a":"b"})"},
+      {kToken, R"({"token":"SECRET\\","a":"b"})", R"({"token":"#","a":"b"})"},
+      // Bytes that are not one printable character each, within the first eight and after them.
+      {kToken, R"({"token":"üSECRETSECRET"})", R"({"token":"#"})"},
+      {kToken, "{\"token\":\"SECRET\tSECRET\"}", R"({"token":"#"})"},
+      {kToken, "{\"token\":\"SECRET\x7FSECRET\"}", R"({"token":"#"})"},
+      {kToken, R"({"token":"SECRETSECRETü"})", R"({"token":"#"})"},
       {kToken, R"({"token":"abcdSECRETwx)", R"({"token":"#)"},
-      {kToken, R"({"a":"token","token":null})", R"({"a":"token","token":null})"},
+      {kToken, R"({"a":"token","token":null})", R"({"a":"token","token":#})"},
       {"RtcEngineEx_startOrUpdateChannelMediaRelayEx_4ad39a8",
        R"([{"token":"one"},{"token":"two"}])", R"([{"token":"#"},{"token":"#"}])"},
       {"RtcEngine_startOrUpdateChannelMediaRelay_e68f0a4", R"({"token":"x"})", R"({"token":"#"})"},
       {"RtcEngineEx_updateChannelMediaOptionsEx_457bb35", R"({"token":"x"})", R"({"token":"#"})"},
       {"MediaPlayerSource_renewTavinCDNSrcToken_e43f201", R"({"token":"x"})", R"({"token":"#"})"},
       {kAppId, R"({"appId":"abcSECRETxyz"})", R"({"appId":"abc#xyz"})"},
-      {kAppId, R"({"appId":"abcxyz"})", R"({"appId":"abc#xyz"})"},
       {kAppId, R"({"appId":"abc-SECRET-xyz"})", R"({"appId":"#"})"},
       {kAppId, R"({"appId":"short"})", R"({"appId":"#"})"},
       {"MusicContentCenter_initialize_df70304", R"({"appId":"a","token":"b"})",
@@ -212,9 +215,22 @@ TEST_F(CallTest, CredentialsAreMaskedInTheLog) {
       {"RtcEngine_enableEncryption_421c27b",
        R"({"encryptionKey":["SECRET"],"encryptionKdfSalt":"SECRET","encryptionMode":[7]})",
        R"({"encryptionKey":[#],"encryptionKdfSalt":"#","encryptionMode":[#]})"},
+      // And numbers, literals, and whatever else stands up to the comma or bracket that ends it.
+      {kToken, R"({"token":87654321012})", R"({"token":#})"},
+      {kToken, R"({"token": true ,"uid":1})", R"({"token": # ,"uid":1})"},
+      {kToken, R"({"token":-1.5e3])", R"({"token":#])"},
+      {kToken, R"({"token":SECRET SECRET})", R"({"token":#})"},
+      {kToken, R"({"token":)", R"({"token":#)"},
+      {kAppId, R"({"appId":12345678901234})", R"({"appId":#})"},
+      {"RtcEngine_setEncryptionSecret_3a2037f", R"({"secret":false})", R"({"secret":#})"},
+      {"RtcEngine_startAudioFrameDump_aad7331", R"({"passwd":123456})", R"({"passwd":#})"},
+      {"RtcEngine_enableEncryption_421c27b",
+       R"({"encryptionKey":1234,"encryptionKdfSalt":5678,"encryptionMode":"7"})",
+       R"({"encryptionKey":#,"encryptionKdfSalt":#,"encryptionMode":"#"})"},
+      {"RtcEngine_enableEncryption_421c27b", R"({"encryptionMode":-1})", R"({"encryptionMode":#})"},
       // The parser decodes escapes in keys, and so does the masking.
-      {kToken, R"({"\u0074oken":"abcdSECRETwxyz"})", R"({"token":"abcd#wxyz"})"},
-      {kToken, R"({"a":"\n","tok\u0065n" : "abcdSECRETwxyz"})",
+      {kToken, R"({"\u0074oken":"abcdSECRETSECRETwxyz"})", R"({"token":"abcd#wxyz"})"},
+      {kToken, R"({"a":"\n","tok\u0065n" : "abcdSECRETSECRETwxyz"})",
        R"({"a":"\n","token" : "abcd#wxyz"})"},
       {kToken, R"({"\\u0074oken":"other","\u0074oke":"other"})",
        R"({"\\u0074oken":"other","\u0074oke":"other"})"},
@@ -235,17 +251,106 @@ TEST_F(CallTest, CredentialsAreMaskedInTheLog) {
   }
 }
 
+// Never more than half of a credential shows, and at most a quarter of it at each end.
+TEST_F(CallTest, ACredentialShowsAtMostAQuarterAtEachEnd) {
+  constexpr char kToken[] = "RtcEngine_renewToken_3a2037f";
+  constexpr char kAppId[] = "RtcEngine_registerLocalUserAccount_ccad422";
+  const struct {
+    const char* api;
+    const char* key;
+    std::size_t length;
+    std::size_t visible;  // at each end; 0 for masked whole
+  } cases[] = {
+      {kToken, "token", 7, 0},  {kToken, "token", 8, 2},  {kToken, "token", 11, 2},
+      {kToken, "token", 12, 3}, {kToken, "token", 15, 3}, {kToken, "token", 16, 4},
+      {kToken, "token", 20, 4}, {kAppId, "appId", 5, 0},  {kAppId, "appId", 6, 1},
+      {kAppId, "appId", 8, 2},  {kAppId, "appId", 11, 2}, {kAppId, "appId", 12, 3},
+      {kAppId, "appId", 32, 3},
+  };
+  const std::string kMask(15, '*');
+  for (const auto& [api, key, length, visible] : cases) {
+    std::string value;
+    for (std::size_t i = 0; i < length; ++i) value += static_cast<char>('a' + i % 26);
+    const std::string quoted_key = std::string("\"") + key + "\":\"";
+    Call(api, "{" + quoted_key + value + "\"}");
+    const std::string shown =
+        visible == 0 ? kMask : value.substr(0, visible) + kMask + value.substr(length - visible);
+    EXPECT_THAT(TakeLog(), HasSubstr(quoted_key + shown + "\"}\"\r\n")) << key << ' ' << length;
+  }
+}
+
 TEST_F(CallTest, ALongTokenIsMaskedAndStillReachesTheSdk) {
   const std::string token(200'000, 'k');
   const std::string params = Json{{"token", token}}.dump();
   EXPECT_EQ(Call("RtcEngine_renewToken_3a2037f", params), Result(0));
   EXPECT_EQ(SdkArguments()[0], token);
 
-  // A host that forgets the length has sent no params, but the text is still logged.
-  ApiCallRecord record{
-      "RtcEngine_renewToken_3a2037f", params.c_str(), 0, nullptr, nullptr, nullptr, 0};
-  EXPECT_EQ(CallKaloApi(engine_, &record), -2);
-  EXPECT_THAT(TakeLog(), testing::AllOf(HasSubstr("kkkk*"), Not(HasSubstr("kkkkk"))));
+  EXPECT_THAT(TakeLog(), HasSubstr(R"(params "{"token":"kkkk***************kkkk"}")"));
+}
+
+// What a log line shows at most of a text that it quotes.
+constexpr std::size_t kShown = 4096;
+
+int LongestLine(const std::string& log) {
+  std::size_t longest = 0;
+  for (std::size_t at = 0, end; (end = log.find('\n', at)) != log.npos; at = end + 1) {
+    longest = std::max(longest, end - at);
+  }
+  return static_cast<int>(longest);
+}
+
+// No line may push the log's history out of its rotation: of each text that it quotes, it shows a
+// few KiB and says how much it left out.
+TEST_F(CallTest, ALogLineQuotesNoMoreThanAFewKiBOfEachText) {
+  const auto cut = [](const std::string& text, std::size_t shown = kShown) {
+    return text.substr(0, shown) + "[... " + std::to_string(text.size() - shown) +
+           " bytes left out]";
+  };
+
+  // Not a byte past the length that the host gave.
+  const std::string text = R"({"mute":true})" + std::string(8 << 20, 'x');
+  for (const std::uint32_t length : {0u, 2u}) {
+    ApiCallRecord record{kMute, text.c_str(), length, nullptr, nullptr, nullptr, 0};
+    CallKaloApi(engine_, &record);
+    const std::string log = TakeLog();
+    EXPECT_THAT(log, HasSubstr("params \"" + text.substr(0, length) + "\"\r\n")) << length;
+    EXPECT_LT(LongestLine(log), 1000) << length;
+  }
+
+  const std::string note = Json{{"note", std::string(KALO_MAX_PARAMS_LENGTH - 20, 'n')}}.dump();
+  Call("RtcEngine_enableAudio", note);
+  EXPECT_THAT(TakeLog(), HasSubstr(R"(params ")" + cut(note) + "\"\r\n"));
+
+  // Masked first, so that a long token leaves room for what follows it.
+  const std::string token =
+      Json{{"token", std::string(10'000, 'k')}, {"z", std::string(8000, 'z')}}.dump();
+  Call("RtcEngine_renewToken_3a2037f", token);
+  const std::string masked =
+      R"({"token":"kkkk***************kkkk","z":")" + std::string(8000, 'z') + "\"}";
+  EXPECT_THAT(TakeLog(), HasSubstr(R"(params ")" + cut(masked) + "\"\r\n"));
+
+  // A cut falls where a character starts: here the last of the first 4,096 bytes starts an é.
+  std::string utf8 = R"({"note":")";
+  while (utf8.size() < 5000) utf8 += "é";
+  utf8 += "\"}";
+  Call("RtcEngine_enableAudio", utf8);
+  EXPECT_THAT(TakeLog(), HasSubstr(R"(params ")" + cut(utf8, kShown - 1) + "\"\r\n"));
+
+  const std::string name = "RtcEngine_" + std::string(16 << 20, 'n');
+  EXPECT_EQ(Call(name.c_str()), Failure(-1009));
+  EXPECT_THAT(TakeLog(), testing::AllOf(HasSubstr("api name " + cut(name) + R"( params "")"),
+                                        HasSubstr("api name " + cut(name) + " result -1009")));
+
+  const std::string description(60'000, 'd');
+  Script("engine.getErrorDescription", description);
+  const Outcome outcome = Call(kDescribe, R"({"code":1})");
+  EXPECT_EQ(outcome, Result(description));
+  EXPECT_THAT(TakeLog(), HasSubstr("outdata " + cut(outcome.text) + "\r\n"));
+
+  // The host's own lines.
+  const std::string line(16 << 20, 'h');
+  WriteKaloLog(KALO_LOG_LEVEL_INFO, "%s", line.c_str());
+  EXPECT_THAT(TakeLog(), HasSubstr("[external] " + cut(line) + "\r\n"));
 }
 
 TEST_F(CallTest, EnginesAreIndependent) {

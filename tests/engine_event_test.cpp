@@ -224,11 +224,21 @@ TEST_F(EngineEventTest, TheHostsOwnEventHandlerKeyNeverReachesTheSdk) {
 
 TEST_F(EngineEventTest, ATokenIsMaskedInTheLogButNotForTheHost) {
   SetLogLevel(KALO_LOG_LEVEL_DEBUG);
-  FireEngine([](Plain handler) { handler.onTokenPrivilegeWillExpire("abcdSECRETwxyz"); });
-  EXPECT_EQ(listener_.TakeOne().text, R"({"token":"abcdSECRETwxyz"})");
+  FireEngine([](Plain handler) { handler.onTokenPrivilegeWillExpire("abcdSECRETSECRETwxyz"); });
+  EXPECT_EQ(listener_.TakeOne().text, R"({"token":"abcdSECRETSECRETwxyz"})");
   EXPECT_THAT(TakeLog(), AllOf(HasSubstr("event RtcEngineEventHandler_onTokenPrivilegeWillExpire_"
                                          R"(3a2037f, data: {"token":"abcd***************wxyz"})"),
                                HasSubstr("[D][kalo_macro.h:"), Not(HasSubstr("SECRET"))));
+}
+
+TEST_F(EngineEventTest, TheLogQuotesAFewKiBOfAnEventButTheHostGetsItAll) {
+  SetLogLevel(KALO_LOG_LEVEL_DEBUG);
+  const std::string message(100'000, 'm');
+  FireEngine([&](Plain handler) { handler.onError(5, message.c_str()); });
+  const std::string data = listener_.TakeOne().text;
+  EXPECT_EQ(data, R"({"err":5,"msg":")" + message + "\"}");
+  EXPECT_THAT(TakeLog(), HasSubstr("data: " + data.substr(0, 4096) + "[... " +
+                                   std::to_string(data.size() - 4096) + " bytes left out]\r\n"));
 }
 
 // One U+FFFD for each longest start of a character that breaks off, and for each byte that starts

@@ -228,7 +228,8 @@ TEST_F(LogTest, HostLinesAreFormattedOnceAndCarryTheirPlace) {
                         R"(\[....-..-.. ..:..:..\....\]\[\w+\]\[I\]\[kalo_base.cpp:\w+\] .*\s\s)"));
   EXPECT_THAT(line, testing::EndsWith("] [external] value 5 {} %d\r\n"));
 
-  const std::string long_text(5000, 'x');
+  // Longer than any fixed buffer would be, and within what a line quotes.
+  const std::string long_text(4000, 'x');
   WriteKaloLogInternal(5, "%s.", long_text.c_str());
   EXPECT_THAT(TakeLog(), HasSubstr(long_text + "."));
 

@@ -17,7 +17,7 @@ inline std::string MaskEventCredentials(std::string data) {
 // Event lines carry this file's name, which sets them apart in the log.
 inline void LogEvent(const char* name, const std::string& data) {
   if (!KaloLogger::IsEnabled(KALO_LOG_LEVEL_DEBUG)) return;
-  KALO_LOG_DEBUG("event {}, data: {}", name, MaskEventCredentials(data));
+  KALO_LOG_DEBUG("event {}, data: {}", name, Excerpt(MaskEventCredentials(data)));
 }
 
 }  // namespace tavin::kalo::rtc

@@ -7,6 +7,7 @@
 
 #include "kalo/kalo.h"
 #include "kalo_logger.h"
+#include "kalo_redaction.h"
 #include "ruvo.h"
 
 namespace tavin::kalo {
@@ -35,7 +36,7 @@ void WriteExternal(int level, const char* format, std::va_list values) {
   GuardedExport([&] {
     std::string text(length, '\0');
     std::vsnprintf(text.data(), text.size() + 1, format, values);
-    KALO_LOG(level, "[external] {}", text);
+    KALO_LOG(level, "[external] {}", Excerpt(text));
   });
 }
 

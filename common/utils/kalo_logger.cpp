@@ -13,6 +13,7 @@
 
 #include "kalo_base.h"
 #include "kalo_platform.h"
+#include "kalo_redaction.h"
 
 namespace tavin::kalo {
 namespace {
@@ -274,10 +275,11 @@ class KaloLogger::Impl {
     try {
       opened = file_->Reopen(settings_.path, settings_.max_file_size);
     } catch (const std::exception& error) {
-      KALO_LOG_ERROR("reset logger exception with path {} {}", settings_.path, error.what());
+      KALO_LOG_ERROR("reset logger exception with path {} {}", Excerpt(settings_.path),
+                     Excerpt(error.what()));
       return;
     }
-    KALO_LOG_INFO("reset logger to {}", opened);
+    KALO_LOG_INFO("reset logger to {}", Excerpt(opened));
     KALO_LOG_INFO("kalo version: {} commit: {} build: {}", KALO_VERSION, KALO_COMMIT, kBuildNumber);
   }
 

@@ -1,18 +1,45 @@
-// Redactors: each masks one kind of credential in a JSON text that is about to be logged. The text
-// need not be valid JSON. Whatever cannot be recognised as a well-formed value is masked whole, and
-// so are the contents of an array or object that stands where the credential should.
+// What a log line may quote of a text from the host or the SDK. Redactors each mask one kind of
+// credential in a JSON text that is about to be logged; the text need not be valid JSON. Whatever
+// cannot be recognised as a well-formed string is masked whole: a number, a literal, the contents
+// of an array or object, or anything else that stands where the credential should. An excerpt
+// bounds what a line quotes of any text.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace tavin::kalo {
 
 using Redactor = void (*)(std::string& text);
 
-void MaskAppIdParam(std::string& text);        // all but three characters at each end
-void MaskTokenParam(std::string& text);        // all but four characters at each end
-void MaskEncryptionParams(std::string& text);  // mode, key and salt
+// A string credential of at least twice as many characters as it may show at each end shows at
+// most a quarter of them there; a shorter one is masked whole.
+void MaskAppIdParam(std::string& text);        // up to three at each end, of letters and digits
+void MaskTokenParam(std::string& text);        // up to four at each end, of printable ASCII
+void MaskEncryptionParams(std::string& text);  // mode, key and salt, whole
 void MaskSecretParam(std::string& text);
 void MaskPasswdParam(std::string& text);
+
+// The host may send texts of megabytes, and one such line would push the whole history out of the
+// rotating log.
+inline constexpr std::size_t kExcerptBytes = 4096;
+
+// What a log line quotes of a text: the text itself, or its first kExcerptBytes or fewer, cut where
+// a character starts, and a note of how many bytes were left out. It converts to a string view,
+// which the formatting library writes as plain text: a formatter of its own measured slower on
+// every call's lines.
+class Excerpt {
+ public:
+  explicit Excerpt(std::string_view text);
+  Excerpt(const Excerpt&) = delete;
+  Excerpt& operator=(const Excerpt&) = delete;
+
+  operator std::string_view() const { return shown_; }
+
+ private:
+  std::string cut_;
+  std::string_view shown_;
+};
 
 }  // namespace tavin::kalo
