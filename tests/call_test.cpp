@@ -8,6 +8,9 @@ using CallTest = HostTest;
 
 constexpr char kMute[] = "RtcEngine_muteLocalAudioStream_5039d15";
 constexpr char kDescribe[] = "RtcEngine_getErrorDescription_46f8ab7";
+// Names whose params are masked for a token and for an app id.
+constexpr char kToken[] = "RtcEngine_renewToken_3a2037f";
+constexpr char kAppId[] = "RtcEngine_registerLocalUserAccount_ccad422";
 const Outcome kRefused{KALO_ERROR_INVALID_ARGUMENT, ""};
 
 std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
@@ -163,8 +166,6 @@ TEST_F(CallTest, RawBuffersEnterTheParamsAsAddresses) {
 }
 
 TEST_F(CallTest, CredentialsAreMaskedInTheLog) {
-  constexpr char kToken[] = "RtcEngine_renewToken_3a2037f";
-  constexpr char kAppId[] = "RtcEngine_registerLocalUserAccount_ccad422";
   const struct {
     const char* api;
     const char* params;
@@ -253,8 +254,6 @@ TEST_F(CallTest, CredentialsAreMaskedInTheLog) {
 
 // Never more than half of a credential shows, and at most a quarter of it at each end.
 TEST_F(CallTest, ACredentialShowsAtMostAQuarterAtEachEnd) {
-  constexpr char kToken[] = "RtcEngine_renewToken_3a2037f";
-  constexpr char kAppId[] = "RtcEngine_registerLocalUserAccount_ccad422";
   const struct {
     const char* api;
     const char* key;
