@@ -25,8 +25,8 @@ namespace {
 // heap, since the module frees nothing that the C library allocated but what _strdup gives, which
 // is replaced as well.
 constinit std::atomic<HANDLE> module_heap = nullptr;
-// Set once the heap is destroyed: the last destructors' blocks went with it, and what they still
-// allocate comes from the process heap and stays.
+// Set once the heap is destroyed, for a loader that runs the module's TLS callbacks after its entry
+// point: what they free went with the heap, and what they allocate comes from the process heap.
 constinit std::atomic<bool> heap_destroyed = false;
 
 // Made at the first allocation, which the loading thread makes before any static constructor.
@@ -78,11 +78,6 @@ char* Strdup(const char* text) {
   const std::size_t size = std::strlen(text) + 1;
   void* const copy = Malloc(size);
   return copy ? static_cast<char*>(std::memcpy(copy, text, size)) : nullptr;
-}
-
-void DestroyModuleHeap() {
-  heap_destroyed.store(true, std::memory_order_release);
-  if (const HANDLE heap = module_heap.exchange(nullptr)) HeapDestroy(heap);
 }
 
 // The threading runtime allocates its slot once, keeps its index to itself and never frees it.
@@ -150,13 +145,27 @@ struct RuntimeRelease {
     for (std::atomic<DWORD>& entry : remembered) {
       if (const DWORD held = entry.exchange(0)) Kernel32(tls_free, "TlsFree")(held - 1);
     }
-    DestroyModuleHeap();
   }
 };
 
 __attribute__((init_priority(101))) RuntimeRelease release;
 
 }  // namespace
+
+// The module's entry point, which the build names. The C runtime's own runs the static destructors
+// and then still reads its list of them, which is in the heap: so the heap goes only after it, when
+// the module is unloaded or fails to load, and nothing of the module runs any more.
+extern "C" BOOL WINAPI DllMainCRTStartup(HANDLE module, DWORD reason, void* reserved);
+extern "C" BOOL WINAPI KaloDllEntry(HANDLE module, DWORD reason, void* reserved) {
+  const BOOL result = DllMainCRTStartup(module, reason, reserved);
+  const bool unloaded = reason == DLL_PROCESS_DETACH && !reserved;
+  if (unloaded || (reason == DLL_PROCESS_ATTACH && !result)) {
+    heap_destroyed.store(true, std::memory_order_release);
+    if (const HANDLE heap = module_heap.exchange(nullptr)) HeapDestroy(heap);
+  }
+  return result;
+}
+
 }  // namespace tavin::kalo::platform
 
 extern "C" {
