@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "kalo/kalo.h"
@@ -117,11 +118,16 @@ const Case kCases[] = {
     {"the version", GetVersion},
 };
 
-// Takes the address space down to `megabytes`, in one piece, and with none the C heap too.
+// Takes the address space down to `megabytes`, in one piece, and with none the heaps too: the C
+// heap, and every other but the system's own, the library's among them.
 class Squeeze {
  public:
   explicit Squeeze(int megabytes) {
     blocks_.reserve(1 << 16);
+    // Before memory runs short, since the host allocates nothing then.
+    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr));
+    heaps.resize(GetProcessHeaps(heaps.size(), heaps.data()));
+    if (!megabytes) heap_.reserve(1 << 16);
     void* const hole =
         megabytes ? VirtualAlloc(nullptr, megabytes << 20, MEM_RESERVE, PAGE_NOACCESS) : nullptr;
     // Committed, as a host's own buffers are; under Wine, reserving alone leaves the same.
@@ -134,23 +140,36 @@ class Squeeze {
       VirtualFree(hole, 0, MEM_RELEASE);
       return;
     }
-    heap_.reserve(1 << 16);
-    for (std::size_t size = 1 << 20; size >= 8; size /= 2) {
-      while (heap_.size() < heap_.capacity()) {
-        void* const block = std::malloc(size);
-        if (!block) break;
-        heap_.push_back(block);
-      }
+    Fill(nullptr);
+    for (const HANDLE heap : heaps) {
+      if (heap != GetProcessHeap()) Fill(heap);
     }
   }
   ~Squeeze() {
-    for (void* block : heap_) std::free(block);
+    for (const auto& [heap, block] : heap_) {
+      if (heap) {
+        HeapFree(heap, 0, block);
+      } else {
+        std::free(block);
+      }
+    }
     for (void* block : blocks_) VirtualFree(block, 0, MEM_RELEASE);
   }
 
  private:
+  // The C heap's functions for null.
+  void Fill(HANDLE heap) {
+    for (std::size_t size = 1 << 20; size >= 8; size /= 2) {
+      while (heap_.size() < heap_.capacity()) {
+        void* const block = heap ? HeapAlloc(heap, 0, size) : std::malloc(size);
+        if (!block) break;
+        heap_.emplace_back(heap, block);
+      }
+    }
+  }
+
   std::vector<void*> blocks_;
-  std::vector<void*> heap_;
+  std::vector<std::pair<HANDLE, void*>> heap_;
 };
 
 int Run(KaloEngineHandle engine, const char* name, std::string_view params, void* handler) {

@@ -9,8 +9,8 @@
 #include "kalo_memory.h"
 #include "kalo_platform.h"
 
-// The library's entry in its own import table for the C heap's malloc, through which the runtime
-// linked into it allocates too.
+// The library's entry for the C heap's malloc, through which the runtime linked into it allocates
+// too, whether it calls through the import table or by name (kalo_unload_windows.cpp).
 extern "C" void* (*imported_malloc)(std::size_t) __asm__("__imp__malloc");
 
 namespace tavin::kalo::platform {
