@@ -1,6 +1,7 @@
 // The exports of the string boundary: engines, calls and event handlers.
 #include "kalo/kalo.h"
 #include "kalo/kalo_handles.h"
+#include "kalo_platform.h"
 #include "kalo_rtc_api_engine.h"
 
 namespace tavin::kalo {
@@ -27,6 +28,7 @@ class KaloEventHandlerInternal final : public KaloEventHandler {
 using tavin::kalo::KaloEventHandler;
 
 KaloEngineHandle CreateKaloApiEngine(void* rtc_engine) {
+  tavin::kalo::platform::EndThreadEarly();
   IApiEngineBase* engine = nullptr;
   tavin::kalo::GuardedExport([&] {
     engine = new tavin::kalo::rtc::KaloRtcApiEngineImpl(

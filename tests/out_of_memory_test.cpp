@@ -52,7 +52,8 @@ struct Call {
 // What a case does while memory is short, and again once it is back.
 struct Case {
   const char* name;
-  // -2 when memory ran out, 0 otherwise.
+  // -2 when memory ran out, 0 otherwise. Null for the case that destroys the engine and its
+  // handler while memory is short, and starts new ones once it is back.
   int (*run)(KaloEngineHandle engine);
 };
 
@@ -116,6 +117,7 @@ const Case kCases[] = {
     {"an event handler", MakeHandler},
     {"a rendering", MakeRendering},
     {"the version", GetVersion},
+    {"the destruction of the engine, its player and recorder, and the handler", nullptr},
 };
 
 // Takes the address space down to `megabytes`, in one piece, and with none the heaps too: the C
@@ -183,54 +185,114 @@ void WaitForEvents(int count) {
   for (int i = 0; i < 300 && events < target; ++i) std::this_thread::sleep_for(10ms);
 }
 
+// A host's handler and engine, which it starts with video so that frames flow.
+class Host {
+ public:
+  Host() : handler_(CreateKaloEventHandler(&callbacks_)), engine_(CreateKaloApiEngine(nullptr)) {}
+  Host(const Host&) = delete;
+  ~Host() {
+    DestroyKaloApiEngine(engine_);
+    DestroyKaloEventHandler(handler_);
+  }
+
+  // The join's code.
+  int Start() {
+    Run(engine_, "RtcEngine_registerEventHandler_5fc0465", "{}", handler_);
+    Run(engine_, "RtcEngine_initialize_0320339", R"({"context":{"appId":"a"}})", nullptr);
+    Run(engine_, "MediaEngine_registerVideoFrameObserver_2cc0ef1", "{}", handler_);
+    Video(true);
+    return Run(engine_, "RtcEngine_joinChannel_f097389", R"({"channelId":"c","uid":7})", nullptr);
+  }
+
+  void Video(bool on) {
+    Run(engine_, on ? "RtcEngine_enableVideo" : "RtcEngine_disableVideo", "", nullptr);
+    Run(engine_, on ? "RtcEngine_startPreview" : "RtcEngine_stopPreview", "", nullptr);
+  }
+
+  void MakePlayerAndRecorder() {
+    Run(engine_, "RtcEngine_createMediaPlayer", "", nullptr);
+    Run(engine_, "RtcEngine_createMediaRecorder_f779617", R"({"info":{"channelId":"c","uid":7}})",
+        nullptr);
+  }
+
+  KaloEngineHandle engine() const { return engine_; }
+
+ private:
+  const EventHandlerCallbacks callbacks_{CountEvent};
+  void* const handler_;
+  const KaloEngineHandle engine_;
+};
+
+// Ends the process should the squeeze not end in time, since a call or a destruction that hangs
+// would otherwise hold the parent without saying which.
+class Watchdog {
+ public:
+  Watchdog()
+      : done_(CreateEventA(nullptr, TRUE, FALSE, nullptr)), thread_([this] {
+          if (WaitForSingleObject(done_, 60'000) == WAIT_OBJECT_0) return;
+          const char text[] = "hung\n";
+          DWORD written = 0;
+          WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text, sizeof(text) - 1, &written, nullptr);
+          TerminateProcess(GetCurrentProcess(), 3);
+        }) {}
+  Watchdog(const Watchdog&) = delete;
+  ~Watchdog() {
+    SetEvent(done_);
+    thread_.join();
+    CloseHandle(done_);
+  }
+
+ private:
+  const HANDLE done_;
+  std::thread thread_;
+};
+
 // The child: prints the code of each step, so that the parent sees how far it came.
 int RunCase(const Case& test, int megabytes) {
   std::setvbuf(stdout, nullptr, _IONBF, 0);
   // Its notes of each call would allocate in the stand-in, which no SDK does.
   standin::KeepNotes(false);
-  const EventHandlerCallbacks callbacks{CountEvent};
-  void* const handler = CreateKaloEventHandler(&callbacks);
-  KaloEngineHandle engine = CreateKaloApiEngine(nullptr);
-  const auto start = [&] {
-    Run(engine, "RtcEngine_registerEventHandler_5fc0465", "{}", handler);
-    Run(engine, "RtcEngine_initialize_0320339", R"({"context":{"appId":"a"}})", nullptr);
-    Run(engine, "MediaEngine_registerVideoFrameObserver_2cc0ef1", "{}", handler);
-    Run(engine, "RtcEngine_enableVideo", "", nullptr);
-    Run(engine, "RtcEngine_startPreview", "", nullptr);
-    return Run(engine, "RtcEngine_joinChannel_f097389", R"({"channelId":"c","uid":7})", nullptr);
-  };
-  std::printf("started %d\n", start());
+  auto host = std::make_unique<Host>();
+  std::printf("started %d\n", host->Start());
+  // What the engine's destruction takes down with it.
+  if (!test.run) host->MakePlayerAndRecorder();
   WaitForEvents(10);
-  int short_codes[2];
+  int short_codes[2] = {};
   // The stand-in's own runtime cannot throw from a full heap, as the library's could not, so its
   // frames stop then. With notes off, its calls allocate nothing.
   const bool heap_full = megabytes == 0;
   if (heap_full) {
-    Run(engine, "RtcEngine_stopPreview", "", nullptr);
-    Run(engine, "RtcEngine_disableVideo", "", nullptr);
+    host->Video(false);
     std::this_thread::sleep_for(100ms);
   }
   {
+    const Watchdog watchdog;
     std::printf("squeezing\n");
     const Squeeze squeeze(megabytes);
-    short_codes[0] = test.run(engine);
-    // Frames go on arriving while memory is short.
-    std::this_thread::sleep_for(200ms);
-    short_codes[1] = test.run(engine);
-  }
-  if (heap_full) {
-    Run(engine, "RtcEngine_enableVideo", "", nullptr);
-    Run(engine, "RtcEngine_startPreview", "", nullptr);
+    if (test.run) {
+      short_codes[0] = test.run(host->engine());
+      // Frames go on arriving while memory is short.
+      std::this_thread::sleep_for(200ms);
+      short_codes[1] = test.run(host->engine());
+    } else {
+      host.reset();
+    }
   }
   std::printf("short %d %d\n", short_codes[0], short_codes[1]);
-  const int back = test.run(engine);
+  int back = 0;
+  if (!host) {
+    host = std::make_unique<Host>();
+    back = host->Start();
+  } else {
+    if (heap_full) host->Video(true);
+    back = test.run(host->engine());
+  }
   std::printf("back %d\n", back);
   const int before = events;
   WaitForEvents(10);
   const bool flowing = events - before >= 10;
   std::printf("events %s\n", flowing ? "flowing" : "stopped");
-  DestroyKaloApiEngine(engine);
-  DestroyKaloEventHandler(handler);
+  host.reset();
   const bool clean = (short_codes[0] == 0 || short_codes[0] == KALO_ERROR_INVALID_ARGUMENT) &&
                      (short_codes[1] == 0 || short_codes[1] == KALO_ERROR_INVALID_ARGUMENT);
   if (!clean || back != 0 || !flowing) return 1;

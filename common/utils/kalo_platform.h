@@ -80,6 +80,13 @@ bool PrepareThread();
 inline bool PrepareThread() { return true; }
 #endif
 
+// Once for the process, before the first engine: lets a thread end while memory is plenty.
+#ifdef _WIN32
+void EndThreadEarly();
+#else
+inline void EndThreadEarly() {}
+#endif
+
 // Calls `tick` on a background thread. Safe to destroy while the library is being unloaded.
 class PeriodicTimer {
  public:

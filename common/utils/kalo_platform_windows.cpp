@@ -126,6 +126,22 @@ const DWORD prepared_threads = TlsAlloc();
 
 bool PrepareThread() { return TlsGetValue(prepared_threads) || PrepareNewThread(); }
 
+// Under Wine, the first thread of a process to end loads the system's unwinder, and the process
+// ends if there is no room for it then: when an engine goes, the SDK's threads and the library's
+// end, and memory may be short. This thread runs none of the library's code, so that an unload
+// need not wait for it, and is not waited for, since the host may hold the loader lock.
+void EndThreadEarly() {
+  static const bool started = [] {
+    const HANDLE thread = CreateThread(
+        nullptr, 0,
+        reinterpret_cast<LPTHREAD_START_ROUTINE>(reinterpret_cast<void (*)()>(&ExitThread)),
+        nullptr, 0, nullptr);
+    if (thread) CloseHandle(thread);
+    return true;
+  }();
+  static_cast<void>(started);
+}
+
 NativePath ToNativePath(std::string_view utf8) { return Utf8ToWide(utf8); }
 
 std::string GetDefaultLogDirectory() {

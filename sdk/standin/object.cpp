@@ -1,5 +1,6 @@
 #include "object.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <list>
@@ -18,6 +19,8 @@ struct Registration {
   const std::type_info* type;
   void* observer;
   int running = 0;
+  // Being withdrawn: no callback starts on it, and it is erased once none runs.
+  bool withdrawn = false;
 };
 
 struct State {
@@ -54,7 +57,7 @@ int VisitIf(auto matches, const std::function<void(void*)>& visit) {
   std::vector<std::shared_ptr<Registration>> chosen;
   std::unique_lock lock(state.observers_mutex);
   for (const auto& registration : state.registrations) {
-    if (!matches(*registration)) continue;
+    if (registration->withdrawn || !matches(*registration)) continue;
     ++registration->running;
     chosen.push_back(registration);
   }
@@ -122,24 +125,31 @@ void Reply::Put(Json& json, SdkString& holder) { holder.reset(new String(json));
 void Object::Enlist(const std::type_info& type, void* observer) {
   const std::lock_guard lock(state.observers_mutex);
   for (const auto& held : state.registrations) {
-    if (held->owner == this && held->observer == observer) return;
+    if (!held->withdrawn && held->owner == this && held->observer == observer) return;
   }
   state.registrations.push_back(
       std::make_shared<Registration>(Registration{this, &type, observer}));
 }
 
+// Marks in place of a list of its own, so that it takes no memory: a host unregisters, and
+// destroys its engine, when it has none left too.
 void Object::Withdraw(const std::type_info* type, void* observer) {
-  std::vector<std::shared_ptr<Registration>> withdrawn;
   std::unique_lock lock(state.observers_mutex);
-  std::erase_if(state.registrations, [&](const auto& held) {
-    const bool matches = held->owner == this && (!type || *held->type == *type) &&
-                         (!observer || held->observer == observer);
-    if (matches) withdrawn.push_back(held);
-    return matches;
-  });
-  for (const auto& held : withdrawn) {
-    state.callback_ended.wait(lock, [&] { return held->running == 0; });
+  for (const auto& held : state.registrations) {
+    if (held->owner == this && (!type || *held->type == *type) &&
+        (!observer || held->observer == observer)) {
+      held->withdrawn = true;
+    }
   }
+  const auto marked = [&](const auto& held) {
+    return held->withdrawn && held->owner == this && (!type || *held->type == *type) &&
+           (!observer || held->observer == observer);
+  };
+  state.callback_ended.wait(lock, [&] {
+    return std::none_of(state.registrations.begin(), state.registrations.end(),
+                        [&](const auto& held) { return marked(held) && held->running > 0; });
+  });
+  std::erase_if(state.registrations, marked);
 }
 
 void Object::Visit(const std::type_info& type, const std::function<void(void*)>& visit) const {
