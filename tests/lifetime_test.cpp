@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "library.h"
+#include "log_folders.h"
 #include "ruvo_standin.h"
 #include "standin.h"
 
@@ -25,14 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-fs::path DefaultLogFile() {
-#ifdef _WIN32
-  const fs::path data = _wgetenv(L"LOCALAPPDATA");
-#else
-  const fs::path data = std::getenv("XDG_DATA_HOME");
-#endif
-  return data / "Tavin" / "lifetime.test" / "tavin-kalo.log";
-}
+fs::path DefaultLogFile() { return DefaultLogFolders() / "lifetime.test" / "tavin-kalo.log"; }
 
 std::string DefaultLog() {
   std::ostringstream text;

@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "host.h"
+#include "log_folders.h"
 
 namespace tavin::test {
 namespace {
@@ -428,13 +429,8 @@ TEST_F(LogTest, ADefaultFolderThatCannotBeMadeGivesNoFileAndSaysSoOnce) {
   const fs::path program =
       ThisProgram().parent_path() / ("kalo-unmade" + ThisProgram().extension().string());
   fs::copy_file(ThisProgram(), program, fs::copy_options::overwrite_existing);
-#ifdef _WIN32
-  const fs::path data = _wgetenv(L"LOCALAPPDATA");
-#else
-  const fs::path data = std::getenv("XDG_DATA_HOME");
-#endif
   // A file where its folder would be.
-  const fs::path blocked = data / "Tavin" / "kalo-unmade";
+  const fs::path blocked = DefaultLogFolders() / "kalo-unmade";
   fs::remove_all(blocked);
   fs::create_directories(blocked.parent_path());
   std::ofstream(blocked) << "in the way";
