@@ -21,7 +21,7 @@ Action Find(const Row<Action> (&table)[kSize], std::string_view api_name) {
   for (const Row<Action>& row : table) {
     if (row.api_name == api_name) return row.action;
   }
-  return nullptr;
+  return {};
 }
 
 // Names that a manager serves although their prefix names another module.
@@ -75,113 +75,81 @@ constexpr Row<Redactor> ParamLogRedactors[] = {
     {"RtcEngine_updatePreloadChannelToken_3a2037f", MaskTokenParam},
 };
 
-using Buffers = std::span<void* const>;
-
 // The member `key` of `object`, made when `object` is null or lacks it.
-Json& Slot(Json& object, const char* key) {
+Json& Member(Json& object, const std::string& key) {
   if (!object.is_object() && !object.is_null()) ThrowWrongType(object, "an object");
   return object[key];
 }
 
-Json& Slot(Json& params, const char* key, const char* inner) {
-  Json& outer = Slot(params, key);
-  return InMember(key, [&]() -> Json& { return Slot(outer, inner); });
+// The member at `path`, a key or "key.member", made where the params lack it.
+Json& Slot(Json& params, std::string_view path) {
+  const auto dot = path.find('.');
+  const std::string key(path.substr(0, dot));
+  Json& outer = Member(params, key);
+  if (dot == path.npos) return outer;
+  return InMember(key, [&]() -> Json& { return Member(outer, std::string(path.substr(dot + 1))); });
 }
 
 // A null handler leaves an "event" of the JSON text in force.
-void WriteEventBufferParam(Json& params, Buffers buffers) {
-  if (buffers[0]) Slot(params, "event") = Write(buffers[0]);
-}
-void WriteCanvasViewBufferParam(Json& params, Buffers buffers) {
-  Slot(params, "canvas", "view") = Write(buffers[0]);
-}
-void WriteDataBufferParam(Json& params, Buffers buffers) {
-  Slot(params, "data") = Write(buffers[0]);
-}
-void WriteFrameBufferParam(Json& params, Buffers buffers) {
-  Slot(params, "frame", "buffer") = Write(buffers[0]);
-}
-void WriteImageBufferParam(Json& params, Buffers buffers) {
-  Slot(params, "imageBuffer") = Write(buffers[0]);
-}
-void WriteMediaProjectionBufferParam(Json& params, Buffers buffers) {
-  Slot(params, "mediaProjection") = Write(buffers[0]);
-}
-void WriteMetadataBufferParam(Json& params, Buffers buffers) {
-  Slot(params, "metadata") = Write(buffers[0]);
-}
-void WriteMetadataBufferBufferParam(Json& params, Buffers buffers) {
-  Slot(params, "metadata", "buffer") = Write(buffers[0]);
-}
-void WriteSourcesBufferParam(Json& params, Buffers buffers) {
-  Slot(params, "sources") = Write(buffers[0]);
-}
-void WriteViewBufferParam(Json& params, Buffers buffers) {
-  Slot(params, "view") = Write(buffers[0]);
-}
-void WriteVideoFrameBufferParams(Json& params, Buffers buffers) {
-  constexpr const char* kKeys[] = {"buffer", "eglContext", "metadata_buffer", "alphaBuffer",
-                                   "d3d11_texture_2d"};
-  for (std::size_t i = 0; i < std::min(buffers.size(), std::size(kKeys)); ++i) {
-    Slot(params, "frame", kKeys[i]) = Write(buffers[i]);
-  }
-}
+constexpr BufferParamWriter kHandler({"event"}, BufferParamWriter::kNullKeepsText);
 
 constexpr Row<BufferParamWriter> BufferParamWriters[] = {
-    {"MediaEngine_pullAudioFrame_2c74a9c", WriteFrameBufferParam},
-    {"MediaEngine_pushAudioFrame_c71f4ab", WriteFrameBufferParam},
-    {"MediaEngine_pushEncodedVideoImage_e71452b", WriteImageBufferParam},
-    {"MediaEngine_pushVideoFrame_4e544e2", WriteVideoFrameBufferParams},
-    {"MediaPlayer_setView_cb1a81f", WriteViewBufferParam},
-    {"RtcEngineEx_sendAudioMetadataEx_e2bf1c4", WriteMetadataBufferParam},
-    {"RtcEngineEx_sendStreamMessageEx_0c34857", WriteDataBufferParam},
-    {"RtcEngineEx_setupRemoteVideoEx_522a409", WriteCanvasViewBufferParam},
-    {"RtcEngine_releaseScreenCaptureSources", WriteSourcesBufferParam},
-    {"RtcEngine_sendAudioMetadata_878f309", WriteMetadataBufferParam},
-    {"RtcEngine_sendMetaData", WriteMetadataBufferBufferParam},
-    {"RtcEngine_sendStreamMessage_8715a45", WriteDataBufferParam},
-    {"RtcEngine_setExternalMediaProjection_f337cbf", WriteMediaProjectionBufferParam},
-    {"RtcEngine_setupLocalVideo_acc9c38", WriteCanvasViewBufferParam},
-    {"RtcEngine_setupRemoteVideo_acc9c38", WriteCanvasViewBufferParam},
+    {"MediaEngine_pullAudioFrame_2c74a9c", {{"frame.buffer"}}},
+    {"MediaEngine_pushAudioFrame_c71f4ab", {{"frame.buffer"}}},
+    {"MediaEngine_pushEncodedVideoImage_e71452b", {{"imageBuffer"}}},
+    {"MediaEngine_pushVideoFrame_4e544e2",
+     {{"frame.buffer", "frame.eglContext", "frame.metadata_buffer", "frame.alphaBuffer",
+       "frame.d3d11_texture_2d"}}},
+    {"MediaPlayer_setView_cb1a81f", {{"view"}}},
+    {"RtcEngineEx_sendAudioMetadataEx_e2bf1c4", {{"metadata"}}},
+    {"RtcEngineEx_sendStreamMessageEx_0c34857", {{"data"}}},
+    {"RtcEngineEx_setupRemoteVideoEx_522a409", {{"canvas.view"}}},
+    {"RtcEngine_releaseScreenCaptureSources", {{"sources"}}},
+    {"RtcEngine_sendAudioMetadata_878f309", {{"metadata"}}},
+    {"RtcEngine_sendMetaData", {{"metadata.buffer"}}},
+    {"RtcEngine_sendStreamMessage_8715a45", {{"data"}}},
+    {"RtcEngine_setExternalMediaProjection_f337cbf", {{"mediaProjection"}}},
+    {"RtcEngine_setupLocalVideo_acc9c38", {{"canvas.view"}}},
+    {"RtcEngine_setupRemoteVideo_acc9c38", {{"canvas.view"}}},
 
-    {"H265Transcoder_registerTranscoderObserver_e1ee996", WriteEventBufferParam},
-    {"H265Transcoder_unregisterTranscoderObserver_e1ee996", WriteEventBufferParam},
-    {"MediaEngine_addVideoFrameRenderer_2cc0ef1", WriteEventBufferParam},
-    {"MediaEngine_registerAudioFrameObserver_d873a64", WriteEventBufferParam},
-    {"MediaEngine_registerFaceInfoObserver_0303ed6", WriteEventBufferParam},
-    {"MediaEngine_registerVideoEncodedFrameObserver_d45d579", WriteEventBufferParam},
-    {"MediaEngine_registerVideoFrameObserver_2cc0ef1", WriteEventBufferParam},
-    {"MediaEngine_removeVideoFrameRenderer_2cc0ef1", WriteEventBufferParam},
-    {"MediaEngine_unregisterAudioFrameObserver", WriteEventBufferParam},
-    {"MediaEngine_unregisterFaceInfoObserver", WriteEventBufferParam},
-    {"MediaEngine_unregisterVideoEncodedFrameObserver", WriteEventBufferParam},
-    {"MediaEngine_unregisterVideoFrameObserver", WriteEventBufferParam},
-    {"MediaPlayer_openWithCustomSource_5131151", WriteEventBufferParam},
-    {"MediaPlayer_openWithMediaSource_3c11499", WriteEventBufferParam},
-    {"MediaPlayer_registerAudioFrameObserver_89ab9b5", WriteEventBufferParam},
-    {"MediaPlayer_registerAudioFrameObserver_a5b510b", WriteEventBufferParam},
-    {"MediaPlayer_registerMediaPlayerAudioSpectrumObserver_226bb48", WriteEventBufferParam},
-    {"MediaPlayer_registerPlayerSourceObserver_15621d7", WriteEventBufferParam},
-    {"MediaPlayer_registerVideoFrameObserver_833bd8d", WriteEventBufferParam},
-    {"MediaPlayer_unOpenWithCustomSource", WriteEventBufferParam},
-    {"MediaPlayer_unOpenWithMediaSource", WriteEventBufferParam},
-    {"MediaPlayer_unregisterAudioFrameObserver_89ab9b5", WriteEventBufferParam},
-    {"MediaPlayer_unregisterMediaPlayerAudioSpectrumObserver_09064ce", WriteEventBufferParam},
-    {"MediaPlayer_unregisterPlayerSourceObserver_15621d7", WriteEventBufferParam},
-    {"MediaPlayer_unregisterVideoFrameObserver_5165d4c", WriteEventBufferParam},
-    {"MediaRecorder_setMediaRecorderObserver_e1f7340", WriteEventBufferParam},
-    {"MediaRecorder_unsetMediaRecorderObserver", WriteEventBufferParam},
-    {"MusicContentCenter_registerEventHandler_ae49451", WriteEventBufferParam},
-    {"MusicContentCenter_unregisterEventHandler", WriteEventBufferParam},
-    {"RtcEngine_registerAudioEncodedFrameObserver_ed4a177", WriteEventBufferParam},
-    {"RtcEngine_registerAudioSpectrumObserver_0406ea7", WriteEventBufferParam},
-    {"RtcEngine_registerEventHandler_5fc0465", WriteEventBufferParam},
-    {"RtcEngine_registerMediaMetadataObserver_8701fec", WriteEventBufferParam},
-    {"RtcEngine_startDirectCdnStreaming_ed8d77b", WriteEventBufferParam},
-    {"RtcEngine_unregisterAudioEncodedFrameObserver", WriteEventBufferParam},
-    {"RtcEngine_unregisterAudioSpectrumObserver_0406ea7", WriteEventBufferParam},
-    {"RtcEngine_unregisterEventHandler_5fc0465", WriteEventBufferParam},
-    {"RtcEngine_unregisterMediaMetadataObserver_8701fec", WriteEventBufferParam},
+    {"H265Transcoder_registerTranscoderObserver_e1ee996", kHandler},
+    {"H265Transcoder_unregisterTranscoderObserver_e1ee996", kHandler},
+    {"MediaEngine_addVideoFrameRenderer_2cc0ef1", kHandler},
+    {"MediaEngine_registerAudioFrameObserver_d873a64", kHandler},
+    {"MediaEngine_registerFaceInfoObserver_0303ed6", kHandler},
+    {"MediaEngine_registerVideoEncodedFrameObserver_d45d579", kHandler},
+    {"MediaEngine_registerVideoFrameObserver_2cc0ef1", kHandler},
+    {"MediaEngine_removeVideoFrameRenderer_2cc0ef1", kHandler},
+    {"MediaEngine_unregisterAudioFrameObserver", kHandler},
+    {"MediaEngine_unregisterFaceInfoObserver", kHandler},
+    {"MediaEngine_unregisterVideoEncodedFrameObserver", kHandler},
+    {"MediaEngine_unregisterVideoFrameObserver", kHandler},
+    {"MediaPlayer_openWithCustomSource_5131151", kHandler},
+    {"MediaPlayer_openWithMediaSource_3c11499", kHandler},
+    {"MediaPlayer_registerAudioFrameObserver_89ab9b5", kHandler},
+    {"MediaPlayer_registerAudioFrameObserver_a5b510b", kHandler},
+    {"MediaPlayer_registerMediaPlayerAudioSpectrumObserver_226bb48", kHandler},
+    {"MediaPlayer_registerPlayerSourceObserver_15621d7", kHandler},
+    {"MediaPlayer_registerVideoFrameObserver_833bd8d", kHandler},
+    {"MediaPlayer_unOpenWithCustomSource", kHandler},
+    {"MediaPlayer_unOpenWithMediaSource", kHandler},
+    {"MediaPlayer_unregisterAudioFrameObserver_89ab9b5", kHandler},
+    {"MediaPlayer_unregisterMediaPlayerAudioSpectrumObserver_09064ce", kHandler},
+    {"MediaPlayer_unregisterPlayerSourceObserver_15621d7", kHandler},
+    {"MediaPlayer_unregisterVideoFrameObserver_5165d4c", kHandler},
+    {"MediaRecorder_setMediaRecorderObserver_e1f7340", kHandler},
+    {"MediaRecorder_unsetMediaRecorderObserver", kHandler},
+    {"MusicContentCenter_registerEventHandler_ae49451", kHandler},
+    {"MusicContentCenter_unregisterEventHandler", kHandler},
+    {"RtcEngine_registerAudioEncodedFrameObserver_ed4a177", kHandler},
+    {"RtcEngine_registerAudioSpectrumObserver_0406ea7", kHandler},
+    {"RtcEngine_registerEventHandler_5fc0465", kHandler},
+    {"RtcEngine_registerMediaMetadataObserver_8701fec", kHandler},
+    {"RtcEngine_startDirectCdnStreaming_ed8d77b", kHandler},
+    {"RtcEngine_unregisterAudioEncodedFrameObserver", kHandler},
+    {"RtcEngine_unregisterAudioSpectrumObserver_0406ea7", kHandler},
+    {"RtcEngine_unregisterEventHandler_5fc0465", kHandler},
+    {"RtcEngine_unregisterMediaMetadataObserver_8701fec", kHandler},
 };
 
 }  // namespace
@@ -191,6 +159,12 @@ std::string_view ModuleNameOf(std::string_view api_name) {
   if (Contains(MediaRecorderRoutedApis, api_name)) return "MediaRecorder";
   const auto underscore = api_name.find('_');
   return api_name.substr(0, underscore == api_name.npos ? 0 : underscore);
+}
+
+void BufferParamWriter::operator()(Json& params, std::span<void* const> buffers) const {
+  for (std::size_t i = 0; i < std::min(buffers.size(), paths_.size()) && !paths_[i].empty(); ++i) {
+    if (buffers[i] || !null_keeps_text_) Slot(params, paths_[i]) = Write(buffers[i]);
+  }
 }
 
 BufferParamWriter FindBufferParamWriter(std::string_view api_name) {
