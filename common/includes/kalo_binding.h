@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "kalo_observer.h"
 #include "kalo_wrapper.h"
 
 namespace tavin::kalo {
@@ -209,6 +210,14 @@ inline std::tuple<Array, Required> Parameters(const Array& array) { return {arra
 
 }  // namespace binding
 
+namespace binding {
+
+// The arguments that a register row's `prepare` gives its `attach`: none when it gives nothing.
+template <class Given>
+using Extras = std::conditional_t<std::is_void_v<Given>, std::tuple<>, Given>;
+
+}  // namespace binding
+
 // Picks one overload of a method by its parameter types.
 template <class... Params>
 inline constexpr auto Overload =
@@ -254,6 +263,57 @@ class SdkWrapper : public KaloWrapper {
     Serve<Result>(name, handler);
   }
 
+  // The register row of an observer: lists the "event" handler whatever follows, runs
+  // `prepare(params)`, which reads the call's other keys, `keys`, and may throw with the handler
+  // listed, then `attach(sdk, extras...)`, the SDK's register call, unless the SDK holds the
+  // observer. `extras` are those of the tuple that `prepare` gives, if it gives one.
+  void BindRegister(RowName name, rtc::KaloObserverBase& observer, auto attach, auto prepare,
+                    const auto&... keys) {
+    Handle(
+        name,
+        [=, &observer](Sdk& sdk, Json& params, Json& output) {
+          binding::Extras<decltype(prepare(params))> extras;
+          const auto read = [&] {
+            if constexpr (std::tuple_size_v<decltype(extras)> == 0) {
+              prepare(params);
+            } else {
+              extras = prepare(params);
+            }
+          };
+          const auto call = [&] {
+            return std::apply([&](auto&... extra) { return attach(sdk, extra...); }, extras);
+          };
+          return Answer(output, observer.Register(rtc::EventParam(params), call, read));
+        },
+        rtc::kEventKey, keys...);
+  }
+
+  void BindRegister(RowName name, rtc::KaloObserverBase& observer, auto attach) {
+    BindRegister(name, observer, attach, [](Json&) {});
+  }
+
+  // The unregister row of an observer: takes it back by `detach(sdk)` if the SDK holds it, then
+  // reads and unlists the "event" handler, unless the SDK refused and `on_refusal` keeps it.
+  void BindUnregister(RowName name, rtc::KaloObserverBase& observer, auto detach,
+                      rtc::OnRefusal on_refusal) {
+    Handle(
+        name,
+        [=, &observer](Sdk& sdk, Json& params, Json& output) {
+          return Answer(output, observer.Unregister([&] { return rtc::EventParam(params); },
+                                                    [&] { return detach(sdk); }, on_refusal));
+        },
+        rtc::kEventKey);
+  }
+
+  // Rows that list, or unlist, the "event" handler of an observer that the SDK holds for as long as
+  // its object lives, and answer 0 without asking for the object.
+  void BindListing(RowName name, rtc::KaloObserverBase& observer) {
+    BindList(name, observer, &rtc::KaloObserverBase::AddEventHandler);
+  }
+  void BindUnlisting(RowName name, rtc::KaloObserverBase& observer) {
+    BindList(name, observer, &rtc::KaloObserverBase::RemoveEventHandler);
+  }
+
   // An operation of the SDK that this platform lacks. Unlike Refuse, it asks for the object first.
   void Unsupported(RowName name) {
     reference::NoteApi(name.text, reference::Way::kUnsupported, [](reference::Keys&) {});
@@ -261,6 +321,17 @@ class SdkWrapper : public KaloWrapper {
   }
 
  private:
+  void BindList(RowName name, rtc::KaloObserverBase& observer,
+                bool (rtc::KaloObserverBase::*change)(KaloEventHandler*)) {
+    RegisterApi(
+        name,
+        [&observer, change](Json& params, Json& output) {
+          (observer.*change)(rtc::EventParam(params));
+          return Answer(output, 0);
+        },
+        rtc::kEventKey, Gives<int>{"result"});
+  }
+
   template <class Result = int, class Handler>
   void Serve(RowName name, Handler handler) {
     AddRow(name, [this, handler](Json& params, Json& output) -> int {

@@ -30,22 +30,14 @@ void IMediaEngineWrapper::BindObserver(RowName register_name, RowName unregister
                                        Observer& observer,
                                        int (IMediaEngine::*hand_over)(Interface*),
                                        std::function<void(Json&)> configure, const auto&... keys) {
-  Handle(
-      register_name,
-      [=, &observer](IMediaEngine& media, Json& params, Json& output) {
-        return Answer(output, observer.Register(
-                                  EventParam(params), [&] { return (media.*hand_over)(&observer); },
-                                  [&] { configure(params); }));
-      },
-      kEventKey, keys...);
+  BindRegister(
+      register_name, observer,
+      [hand_over, &observer](IMediaEngine& media) { return (media.*hand_over)(&observer); },
+      configure, keys...);
   // Unlike the engine's observers, these drop the handler whatever the SDK answers.
-  Handle(
-      unregister_name,
-      [=, &observer](IMediaEngine& media, Json& params, Json& output) {
-        return Answer(output, observer.Unregister([&] { return EventParam(params); },
-                                                  TakeBack(&media, hand_over), OnRefusal::kDrop));
-      },
-      kEventKey);
+  BindUnregister(
+      unregister_name, observer,
+      [hand_over](IMediaEngine& media) { return TakeBack(&media, hand_over)(); }, OnRefusal::kDrop);
 }
 
 namespace {

@@ -54,40 +54,29 @@ int IMediaPlayerWrapper::DestroyMusicPlayer() {
 
 // The handler is listed before the extra keys are read, and stays listed if one of them is bad.
 template <class Observer, class Interface, class... Extras>
-void IMediaPlayerWrapper::BindRegister(RowName name, Observer& observer,
-                                       int (IMediaPlayer::*method)(Interface*, Extras...),
-                                       auto... extra_keys) {
-  Handle(
-      name,
-      [=, &observer](IMediaPlayer& player, Json& params, Json& output) {
-        std::tuple<Extras...> extras;
-        const auto read = [&] { extras = {Takes<Extras>{extra_keys}.Read(params)...}; };
-        const auto attach = [&] {
-          return std::apply(std::bind_front(method, &player, &observer), extras);
-        };
-        return Answer(output, observer.Register(EventParam(params), attach, read));
+void IMediaPlayerWrapper::BindRegisterMethod(RowName name, Observer& observer,
+                                             int (IMediaPlayer::*method)(Interface*, Extras...),
+                                             auto... extra_keys) {
+  BindRegister(
+      name, observer,
+      [method, &observer](IMediaPlayer& player, Extras... extras) {
+        return (player.*method)(&observer, extras...);
       },
-      kEventKey, Takes<Extras>{extra_keys}...);
+      [=](Json& params) {
+        return std::tuple<Extras...>{Takes<Extras>{extra_keys}.Read(params)...};
+      },
+      Takes<Extras>{extra_keys}...);
 }
 
+// Unlike BindUnregister's row, this one reads "event" before it asks the SDK for the observer.
 template <class Observer, class Interface>
-void IMediaPlayerWrapper::BindUnregister(RowName name, Observer& observer,
-                                         int (IMediaPlayer::*method)(Interface*)) {
+void IMediaPlayerWrapper::BindUnregisterMethod(RowName name, Observer& observer,
+                                               int (IMediaPlayer::*method)(Interface*)) {
   const auto unregister = [method, &observer](IMediaPlayer& player, KaloEventHandler* handler) {
     return observer.Unregister([handler] { return handler; },
                                [&] { return (player.*method)(&observer); }, OnRefusal::kKeep);
   };
   Bind(name, unregister, "event");
-}
-
-void IMediaPlayerWrapper::BindUnOpen(RowName name, Provider& provider) {
-  RegisterApi(
-      name,
-      [&provider](Json& params, Json& output) {
-        provider.RemoveEventHandler(EventParam(params));
-        return Answer(output, 0);
-      },
-      kEventKey, Gives<int>{"result"});
 }
 
 // A plain player's virtual table ends before these methods.
@@ -117,7 +106,7 @@ void IMediaPlayerWrapper::RegisterSourceApis() {
         return player.openWithCustomSource(start_pos, HandOver(*custom_source_provider_, handler));
       },
       "startPos", "event");
-  BindUnOpen("MediaPlayer_unOpenWithCustomSource", *custom_source_provider_);
+  BindUnlisting("MediaPlayer_unOpenWithCustomSource", *custom_source_provider_);
 
   static constexpr Takes<PlayerOpenSource> kSource{"source"};
   static constexpr TakesIf<KaloEventHandler*> kProvider{kEventKey.key, "the source's own provider"};
@@ -131,33 +120,36 @@ void IMediaPlayerWrapper::RegisterSourceApis() {
         return Answer(output, player.openWithMediaSource(source));
       },
       kSource, kProvider);
-  BindUnOpen("MediaPlayer_unOpenWithMediaSource", *media_source_provider_);
+  BindUnlisting("MediaPlayer_unOpenWithMediaSource", *media_source_provider_);
 }
 
 void IMediaPlayerWrapper::RegisterObserverApis() {
   using Sink = media::IAudioPcmFrameSink*;
 
-  BindRegister("MediaPlayer_registerPlayerSourceObserver_15621d7", *source_observer_,
-               &IMediaPlayer::registerPlayerSourceObserver);
-  BindUnregister("MediaPlayer_unregisterPlayerSourceObserver_15621d7", *source_observer_,
-                 &IMediaPlayer::unregisterPlayerSourceObserver);
+  BindRegisterMethod("MediaPlayer_registerPlayerSourceObserver_15621d7", *source_observer_,
+                     &IMediaPlayer::registerPlayerSourceObserver);
+  BindUnregisterMethod("MediaPlayer_unregisterPlayerSourceObserver_15621d7", *source_observer_,
+                       &IMediaPlayer::unregisterPlayerSourceObserver);
 
-  BindRegister("MediaPlayer_registerAudioFrameObserver_89ab9b5", *pcm_sink_,
-               Overload<Sink>(&IMediaPlayer::registerAudioFrameObserver));
-  BindRegister("MediaPlayer_registerAudioFrameObserver_a5b510b", *pcm_sink_,
-               Overload<Sink, RawAudioMode>(&IMediaPlayer::registerAudioFrameObserver), "mode");
-  BindUnregister("MediaPlayer_unregisterAudioFrameObserver_89ab9b5", *pcm_sink_,
-                 &IMediaPlayer::unregisterAudioFrameObserver);
+  BindRegisterMethod("MediaPlayer_registerAudioFrameObserver_89ab9b5", *pcm_sink_,
+                     Overload<Sink>(&IMediaPlayer::registerAudioFrameObserver));
+  BindRegisterMethod("MediaPlayer_registerAudioFrameObserver_a5b510b", *pcm_sink_,
+                     Overload<Sink, RawAudioMode>(&IMediaPlayer::registerAudioFrameObserver),
+                     "mode");
+  BindUnregisterMethod("MediaPlayer_unregisterAudioFrameObserver_89ab9b5", *pcm_sink_,
+                       &IMediaPlayer::unregisterAudioFrameObserver);
 
-  BindRegister("MediaPlayer_registerVideoFrameObserver_833bd8d", *video_frame_observer_,
-               &IMediaPlayer::registerVideoFrameObserver);
-  BindUnregister("MediaPlayer_unregisterVideoFrameObserver_5165d4c", *video_frame_observer_,
-                 &IMediaPlayer::unregisterVideoFrameObserver);
+  BindRegisterMethod("MediaPlayer_registerVideoFrameObserver_833bd8d", *video_frame_observer_,
+                     &IMediaPlayer::registerVideoFrameObserver);
+  BindUnregisterMethod("MediaPlayer_unregisterVideoFrameObserver_5165d4c", *video_frame_observer_,
+                       &IMediaPlayer::unregisterVideoFrameObserver);
 
-  BindRegister("MediaPlayer_registerMediaPlayerAudioSpectrumObserver_226bb48", *spectrum_observer_,
-               &IMediaPlayer::registerMediaPlayerAudioSpectrumObserver, "intervalInMS");
-  BindUnregister("MediaPlayer_unregisterMediaPlayerAudioSpectrumObserver_09064ce",
-                 *spectrum_observer_, &IMediaPlayer::unregisterMediaPlayerAudioSpectrumObserver);
+  BindRegisterMethod("MediaPlayer_registerMediaPlayerAudioSpectrumObserver_226bb48",
+                     *spectrum_observer_, &IMediaPlayer::registerMediaPlayerAudioSpectrumObserver,
+                     "intervalInMS");
+  BindUnregisterMethod("MediaPlayer_unregisterMediaPlayerAudioSpectrumObserver_09064ce",
+                       *spectrum_observer_,
+                       &IMediaPlayer::unregisterMediaPlayerAudioSpectrumObserver);
 }
 
 }  // namespace tavin::kalo::rtc

@@ -38,11 +38,11 @@ class IMediaPlayerWrapper final : public tavin_rtc_IMediaPlayerWrapperGen {
   void RegisterObserverApis();
 
   template <class Observer, class Interface, class... Extras>
-  void BindRegister(RowName name, Observer& observer,
-                    int (IMediaPlayer::*method)(Interface*, Extras...), auto... extra_keys);
+  void BindRegisterMethod(RowName name, Observer& observer,
+                          int (IMediaPlayer::*method)(Interface*, Extras...), auto... extra_keys);
   template <class Observer, class Interface>
-  void BindUnregister(RowName name, Observer& observer, int (IMediaPlayer::*method)(Interface*));
-  void BindUnOpen(RowName name, Provider& provider);
+  void BindUnregisterMethod(RowName name, Observer& observer,
+                            int (IMediaPlayer::*method)(Interface*));
   template <class... Params>
   void BindMusic(RowName name, int (IMusicPlayer::*method)(Params...), auto... keys);
 

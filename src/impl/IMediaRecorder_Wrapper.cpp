@@ -22,21 +22,12 @@ int IMediaRecorderWrapper::DestroyMediaRecorder() {
 }
 
 void IMediaRecorderWrapper::RegisterCustomApis() {
-  Bind(
-      "MediaRecorder_setMediaRecorderObserver_e1f7340",
-      [this](IMediaRecorder& recorder, KaloEventHandler* handler) {
-        return observer_->Register(
-            handler, [&] { return recorder.setMediaRecorderObserver(observer_.get()); });
-      },
-      "event");
+  BindRegister("MediaRecorder_setMediaRecorderObserver_e1f7340", *observer_,
+               [this](IMediaRecorder& recorder) {
+                 return recorder.setMediaRecorderObserver(observer_.get());
+               });
   // The SDK keeps the observer for as long as the recorder lives.
-  RegisterApi(
-      "MediaRecorder_unsetMediaRecorderObserver",
-      [this](Json& params, Json& output) {
-        observer_->RemoveEventHandler(EventParam(params));
-        return Answer(output, 0);
-      },
-      kEventKey, Gives<int>{"result"});
+  BindUnlisting("MediaRecorder_unsetMediaRecorderObserver", *observer_);
 }
 
 }  // namespace tavin::kalo::rtc

@@ -13,22 +13,14 @@ int IH265TranscoderWrapper::TakeBackObserver() {
 }
 
 void IH265TranscoderWrapper::RegisterCustomApis() {
-  Bind(
-      "H265Transcoder_registerTranscoderObserver_e1ee996",
-      [this](IH265Transcoder& transcoder, KaloEventHandler* handler) {
-        return observer_->Register(
-            handler, [&] { return transcoder.registerTranscoderObserver(observer_.get()); });
-      },
-      "event");
+  BindRegister("H265Transcoder_registerTranscoderObserver_e1ee996", *observer_,
+               [this](IH265Transcoder& transcoder) {
+                 return transcoder.registerTranscoderObserver(observer_.get());
+               });
   // Takes the observer back from the SDK before it looks at "event".
-  Handle(
-      "H265Transcoder_unregisterTranscoderObserver_e1ee996",
-      [this](IH265Transcoder&, Json& params, Json& output) {
-        return Answer(
-            output, observer_->Unregister([&] { return EventParam(params); },
-                                          [this] { return TakeBackObserver(); }, OnRefusal::kKeep));
-      },
-      kEventKey);
+  BindUnregister(
+      "H265Transcoder_unregisterTranscoderObserver_e1ee996", *observer_,
+      [this](IH265Transcoder&) { return TakeBackObserver(); }, OnRefusal::kKeep);
 }
 
 }  // namespace tavin::kalo::rtc

@@ -37,20 +37,8 @@ void IMusicContentCenterWrapper::RegisterCustomApis() {
   Refuse("MusicContentCenter_release");
 
   // The SDK is given the event handler by initialize, so these two change only its list.
-  RegisterApi(
-      "MusicContentCenter_registerEventHandler_ae49451",
-      [this](Json& params, Json& output) {
-        event_handler_->AddEventHandler(EventParam(params));
-        return Answer(output, 0);
-      },
-      kEventKey, Gives<int>{"result"});
-  RegisterApi(
-      "MusicContentCenter_unregisterEventHandler",
-      [this](Json& params, Json& output) {
-        event_handler_->RemoveEventHandler(EventParam(params));
-        return Answer(output, 0);
-      },
-      kEventKey, Gives<int>{"result"});
+  BindListing("MusicContentCenter_registerEventHandler_ae49451", *event_handler_);
+  BindUnlisting("MusicContentCenter_unregisterEventHandler", *event_handler_);
 
   Handle("MusicContentCenter_getCaches_c4f9978", GetCaches, kCacheCount, kCachesFilled, kCaches);
   Bind("MusicContentCenter_getInternalSongCode_3a3d1e7", &IMusicContentCenter::getInternalSongCode,
