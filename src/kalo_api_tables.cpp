@@ -67,6 +67,7 @@ constexpr Row<Redactor> ParamLogRedactors[] = {
     {"RtcEngine_preloadChannel_a0779eb", MaskTokenParam},
     {"RtcEngine_registerLocalUserAccount_ccad422", MaskAppIdParam},
     {"RtcEngine_renewToken_3a2037f", MaskTokenParam},
+    {"RtcEngine_setEncryptionMode_3a2037f", MaskEncryptionParams},
     {"RtcEngine_setEncryptionSecret_3a2037f", MaskSecretParam},
     {"RtcEngine_startAudioFrameDump_aad7331", MaskPasswdParam},
     {"RtcEngine_startEchoTest_16140d7", MaskTokenParam},
@@ -83,9 +84,14 @@ Json& Slot(Json& object, const char* key) {
   return object[key];
 }
 
+// A structure of another type is read as {}, with or without the buffer.
 Json& Slot(Json& params, const char* key, const char* inner) {
   Json& outer = Slot(params, key);
-  return InMember(key, [&]() -> Json& { return Slot(outer, inner); });
+  if (!outer.is_object()) {
+    Release(outer);
+    outer = Json::object();
+  }
+  return outer[inner];
 }
 
 // A null handler leaves an "event" of the JSON text in force.

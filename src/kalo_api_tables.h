@@ -14,8 +14,9 @@ namespace tavin::kalo::rtc {
 // The name of the module that serves `api_name`; empty when it has no prefix.
 std::string_view ModuleNameOf(std::string_view api_name);
 
-// Writes a call's raw buffers, of which there is at least one, into its params as addresses.
-// Throws when the params, or the member that takes them, are neither an object nor null.
+// Writes a call's raw buffers, of which there is at least one, into its params as addresses. Throws
+// when the params are neither an object nor null; a structure that takes them and is no object is
+// read as {}.
 using BufferParamWriter = void (*)(Json& params, std::span<void* const> buffers);
 
 // Null when `api_name` takes no raw buffers.
