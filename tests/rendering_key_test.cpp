@@ -51,9 +51,9 @@ TEST(RenderingKeyTest, EveryFieldButTheModeCounts) {
   moded.mode = KALO_DELEGATE_REFUSE;
   EXPECT_EQ(hash(moded), hash(key));
   EXPECT_TRUE(SameStream()(moded, key));
-  for (const auto& other : {Key(10, 1, 42, 2, "lobby"), Key(9, 4, 42, 2, "lobby"),
-                            Key(9, 1, 43, 2, "lobby"), Key(9, 1, 42, 4, "lobby"),
-                            Key(9, 1, 42, 2, "lobbz"), Key(9, 1, 42, 2, "")}) {
+  for (const auto& other :
+       {Key(10, 1, 42, 2, "lobby"), Key(9, 4, 42, 2, "lobby"), Key(9, 1, 43, 2, "lobby"),
+        Key(9, 1, 42, 4, "lobby"), Key(9, 1, 42, 2, "lobbz"), Key(9, 1, 42, 2, "")}) {
     EXPECT_NE(hash(other), hash(key));
     EXPECT_FALSE(SameStream()(other, key));
   }
