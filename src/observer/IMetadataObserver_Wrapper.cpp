@@ -16,7 +16,7 @@ int MetadataQueue::push(VideoSourceType source, const SideMetadataPacket& packet
     return kTooLarge;
   }
   // The SDK asks once, and a packet that its buffer cannot take would be dropped at its pull.
-  if (const std::uint32_t told = sdk_buffer_size_; sdk_told_ && packet.size > told) {
+  if (const int told = sdk_told_; told >= 0 && packet.size > static_cast<std::uint32_t>(told)) {
     KALO_LOG_ERROR(
         "metadata packet of {} bytes refused, larger than the {} that the SDK was told when it "
         "asked for the maximum",
@@ -75,17 +75,12 @@ int MetadataQueue::setMaxMetadataSize(int size) {
   return 0;
 }
 
-void MetadataQueue::setSdkBufferSize(std::uint32_t size) {
-  sdk_buffer_size_ = size;
-  sdk_told_ = true;
-}
-
 int IMetadataObserverWrapper::getMaxMetadataSize() {
   int size = inner_.getMaxMetadataSize();
   if (GetAppType() != kAppTypeOffThreadEvents) {
     size = Ask("MetadataObserver_getMaxMetadataSize", std::nullopt, {}, size, size);
   }
-  queue_.setSdkBufferSize(std::max(size, 0));
+  queue_.setSdkBufferSize(size);
   return size;
 }
 

@@ -2,6 +2,7 @@
 // filled, unless the host answers the pull itself.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -41,9 +42,13 @@ class MetadataQueue {
   int setMaxMetadataSize(int size);
 
   // What the SDK's buffer takes: the size that the SDK was last told, which can differ from the
-  // maximum.
-  std::uint32_t getSdkBufferSize() const { return sdk_buffer_size_; }
-  void setSdkBufferSize(std::uint32_t size);
+  // maximum, or its own default until it asks.
+  std::uint32_t getSdkBufferSize() const {
+    const int told = sdk_told_;
+    return told < 0 ? kDefaultSize : told;
+  }
+  // Below 0, the SDK takes nothing.
+  void setSdkBufferSize(int size) { sdk_told_ = std::max(size, 0); }
 
  private:
   static constexpr int kDefaultSize = 512;
@@ -58,10 +63,9 @@ class MetadataQueue {
   // Only sources that hold a packet.
   std::map<VideoSourceType, Source> queues_;
   std::atomic<int> max_size_ = kDefaultSize;
-  // The SDK's own default, until it asks. Before that a packet is held to the maximum alone at the
-  // send, since the SDK asks before it pulls, but to both at a pull.
-  std::atomic<std::uint32_t> sdk_buffer_size_ = kDefaultSize;
-  std::atomic<bool> sdk_told_ = false;
+  // What the SDK was last told, or -1 before it asks. Until then a packet is held to the maximum
+  // alone at the send, since the SDK asks before it pulls, but also to the SDK's default at a pull.
+  std::atomic<int> sdk_told_ = -1;
 };
 
 // Answers the SDK's questions from the queue alone.
