@@ -67,6 +67,7 @@ constexpr Row<Redactor> ParamLogRedactors[] = {
     {"RtcEngine_preloadChannel_a0779eb", MaskTokenParam},
     {"RtcEngine_registerLocalUserAccount_ccad422", MaskAppIdParam},
     {"RtcEngine_renewToken_3a2037f", MaskTokenParam},
+    {"RtcEngine_setEncryptionMode_3a2037f", MaskEncryptionParams},
     {"RtcEngine_setEncryptionSecret_3a2037f", MaskSecretParam},
     {"RtcEngine_startAudioFrameDump_aad7331", MaskPasswdParam},
     {"RtcEngine_startEchoTest_16140d7", MaskTokenParam},
@@ -81,13 +82,18 @@ Json& Member(Json& object, const std::string& key) {
   return object[key];
 }
 
-// The member at `path`, a key or "key.member", made where the params lack it.
+// The member at `path`, a key or "key.member", made where the params lack it. A structure of
+// another type is read as {}, with or without the buffer.
 Json& Slot(Json& params, std::string_view path) {
   const auto dot = path.find('.');
   const std::string key(path.substr(0, dot));
   Json& outer = Member(params, key);
   if (dot == path.npos) return outer;
-  return InMember(key, [&]() -> Json& { return Member(outer, std::string(path.substr(dot + 1))); });
+  if (!outer.is_object()) {
+    Release(outer);
+    outer = Json::object();
+  }
+  return outer[std::string(path.substr(dot + 1))];
 }
 
 // A null handler leaves an "event" of the JSON text in force.

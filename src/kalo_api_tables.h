@@ -17,7 +17,8 @@ std::string_view ModuleNameOf(std::string_view api_name);
 
 // Writes a call's raw buffers, of which there is at least one, into its params as addresses:
 // buffer i at the i-th key path, which is a key or "key.member". Buffers beyond the paths are left
-// out. Throws when the params, or a member on a path, are neither an object nor null.
+// out. Throws when the params are neither an object nor null; a structure on a path that is no
+// object is read as {}.
 class BufferParamWriter {
  public:
   using Paths = std::array<std::string_view, 5>;

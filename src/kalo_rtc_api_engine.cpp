@@ -24,46 +24,18 @@
 namespace tavin::kalo::rtc {
 namespace {
 
-// The parser takes any depth, but copying or serializing the document recurses.
-constexpr int kMaxParamsDepth = 100;
-
-bool NestsTooDeep(std::string_view text) {
-  if (text.size() <= 2 * kMaxParamsDepth) return false;
-  int depth = 0;
-  bool in_string = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '"') {
-      in_string = !in_string;
-    } else if (in_string) {
-      if (c == '\\') ++i;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxParamsDepth) return true;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return false;
-}
-
-// Whether anything but NULs follows a NUL in the text. The parser takes a NUL for the end, and
-// would carry out a call whose text goes on.
-bool HasTextAfterNul(std::string_view text) {
-  const auto nul = text.find('\0');
-  return nul != text.npos && text.find_first_not_of('\0', nul) != text.npos;
-}
-
 // Null for no text. Throws NotJson for a text that is refused.
-Json ParseParams(std::string_view text) {
-  if (text.empty()) return nullptr;
-  if (NestsTooDeep(text)) throw NotJson(fmt::format("nested deeper than {}", kMaxParamsDepth));
-  return ParseJson(text);
-}
+Json ParseParams(std::string_view text) { return text.empty() ? nullptr : ParseJson(text); }
 
-// Of the host's text, no byte past the length that it gave. A masked text is cut after the
-// masking, which leaves a long token as its ends and the mask, and what follows it.
-void LogParams(std::string_view name, std::string_view params) {
+// Of the host's text, no byte past the length that it gave, and none of a text that does not
+// parse, which the masking could not read as it should. A masked text is cut after the masking,
+// which leaves a long token as its ends and the mask, and what follows it.
+void LogParams(std::string_view name, std::string_view params, bool parsed) {
   if (!KaloLogger::IsEnabled(KALO_LOG_LEVEL_INFO)) return;
+  if (!parsed) {
+    KALO_LOG_INFO("api name {} params of {} bytes that do not parse", Excerpt(name), params.size());
+    return;
+  }
   std::string masked;
   if (HasCredentials(name)) params = masked = MaskCredentials(name, std::string(params));
   KALO_LOG_INFO("api name {} params \"{}\"", Excerpt(name), Excerpt(params));
@@ -128,21 +100,19 @@ int KaloRtcApiEngineImpl::Dispatch(ApiCallRecord& record) {
                    text.size(), static_cast<int>(KALO_MAX_PARAMS_LENGTH));
     return KALO_ERROR_INVALID_ARGUMENT;
   }
-  LogParams(name, text);
-
-  KaloWrapper* const module = FindModule(name);
-  if (!module) return KALO_ERROR_NOT_SUPPORTED;
-
-  if (HasTextAfterNul(text)) {
-    KALO_LOG_ERROR("api name {} params have text after a NUL at byte {}, refused", Excerpt(name),
-                   text.find('\0'));
-    return KALO_ERROR_INVALID_ARGUMENT;
-  }
   Document params;
+  std::string refusal;
   try {
     *params = ParseParams(text);
   } catch (const NotJson& error) {
-    KALO_LOG_ERROR("api name {} params parse failed: {}", Excerpt(name), error.what());
+    refusal = error.what();
+  }
+  LogParams(name, text, refusal.empty());
+
+  KaloWrapper* const module = FindModule(name);
+  if (!module) return KALO_ERROR_NOT_SUPPORTED;
+  if (!refusal.empty()) {
+    KALO_LOG_ERROR("api name {} params parse failed: {}", Excerpt(name), refusal);
     return KALO_ERROR_INVALID_ARGUMENT;
   }
   if (record.num_buffers > 0) {

@@ -15,6 +15,14 @@ const Outcome kRefused{KALO_ERROR_INVALID_ARGUMENT, ""};
 
 std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
+int LongestLine(const std::string& log) {
+  std::size_t longest = 0;
+  for (std::size_t at = 0, end; (end = log.find('\n', at)) != log.npos; at = end + 1) {
+    longest = std::max(longest, end - at);
+  }
+  return static_cast<int>(longest);
+}
+
 TEST_F(CallTest, BadHandlesAndRecordsAreAnsweredWithCodes) {
   EXPECT_EQ(CallKaloApi(nullptr, nullptr), 666666);
   EXPECT_EQ(CallKaloApi(engine_, nullptr), -2);
@@ -36,8 +44,8 @@ TEST_F(CallTest, BadHandlesAndRecordsAreAnsweredWithCodes) {
 
 TEST_F(CallTest, NamesWithoutAModuleOrHandler) {
   for (const char* name : {"RtcEngine", "_RtcEngine", "", "MediaPlayerSource_play"}) {
-    EXPECT_EQ(Call(name, "{"), (Outcome{-4, ""})) << name;
-    EXPECT_THAT(TakeLog(), HasSubstr(std::string("api name ") + name + R"( params "{")"));
+    EXPECT_EQ(Call(name, "{}"), (Outcome{-4, ""})) << name;
+    EXPECT_THAT(TakeLog(), HasSubstr(std::string("api name ") + name + R"( params "{}")"));
   }
   EXPECT_EQ(Call("RtcEngine_fly"), Failure(-1009));
   EXPECT_THAT(TakeLog(),
@@ -62,7 +70,7 @@ TEST_F(CallTest, ParamsAreExactlyTheGivenBytesOfOneShallowValue) {
   using namespace std::string_literals;
   for (const std::string& text : {"{\"mute\":true}\0not JSON at all"s, "{\"mute\":true}\0\0 "s}) {
     EXPECT_EQ(Call(kMute, text), kRefused);
-    EXPECT_THAT(TakeLog(), HasSubstr("params have text after a NUL at byte 13, refused"));
+    EXPECT_THAT(TakeLog(), HasSubstr("params parse failed: text after a NUL at byte 13\r\n"));
   }
   EXPECT_THAT(SdkCalls(), IsEmpty());
   for (const std::string& text : {"{\"mute\":true}\0"s, "{\"mute\":true}\0\0"s}) {
@@ -149,12 +157,14 @@ TEST_F(CallTest, OutputThatIsNotUtf8IsAnError) {
 TEST_F(CallTest, RawBuffersEnterTheParamsAsAddresses) {
   constexpr char kSetup[] = "RtcEngine_setupLocalVideo_acc9c38";
   void* const view = reinterpret_cast<void*>(0xFFFF0000u);
-  for (const char* params : {"", R"({"canvas":null})", R"({"canvas":{"view":1}})"}) {
+  // A structure of another type is read as {}, as it is without a buffer.
+  for (const char* params :
+       {"", R"({"canvas":null})", R"({"canvas":{"view":1}})", R"({"canvas":"x"})"}) {
     EXPECT_EQ(Call(kSetup, params, {view}), Result(0));
     EXPECT_EQ(SdkArguments()[0]["view"], 0xFFFF0000u);
     EXPECT_THAT(TakeLog(), HasSubstr(R"(extened params "{"canvas":{"view":4294901760}}")"));
   }
-  for (const char* params : {"[]", "7", R"({"canvas":"x"})"}) {
+  for (const char* params : {"[]", "7"}) {
     EXPECT_EQ(Call(kSetup, params, {view}), kRefused);
     EXPECT_THAT(TakeLog(), HasSubstr("[E]"));
   }
@@ -174,15 +184,13 @@ TEST_F(CallTest, CredentialsAreMaskedInTheLog) {
       {kToken, R"({"token":"abcdSECRETSECRETwxyz"})", R"({"token":"abcd#wxyz"})"},
       {kToken, R"({"token":"SECRET7","a":"b"})", R"({"token":"#","a":"b"})"},
       {kToken, R"({"token":""})", R"({"token":"#"})"},
-      {kToken, "{\"token\" \t:\n \"abcdSECRETSECRETwxyz\"}", "{\"token\" \t:\n \"abcd#wxyz\"}"},
+      {kToken, "{\"token\" \t:\n \"abcdSECRETSECRETwxyz\"}", R"({"token" \t:\n "abcd#wxyz"})"},
       {kToken, R"({"token":"abcdSEC\"RETwxyz"})", R"({"token":"#"})"},
       {kToken, R"({"token":"SECRET\\","a":"b"})", R"({"token":"#","a":"b"})"},
       // Bytes that are not one printable character each, within the first eight and after them.
       {kToken, R"({"token":"üSECRETSECRET"})", R"({"token":"#"})"},
-      {kToken, "{\"token\":\"SECRET\tSECRET\"}", R"({"token":"#"})"},
       {kToken, "{\"token\":\"SECRET\x7FSECRET\"}", R"({"token":"#"})"},
       {kToken, R"({"token":"SECRETSECRETü"})", R"({"token":"#"})"},
-      {kToken, R"({"token":"abcdSECRETwx)", R"({"token":"#)"},
       {kToken, R"({"a":"token","token":null})", R"({"a":"token","token":#})"},
       {"RtcEngineEx_startOrUpdateChannelMediaRelayEx_4ad39a8",
        R"([{"token":"one"},{"token":"two"}])", R"([{"token":"#"},{"token":"#"}])"},
@@ -205,7 +213,6 @@ TEST_F(CallTest, CredentialsAreMaskedInTheLog) {
       {kToken, R"({"token":["abcdSECRET1234wxyz"]})", R"({"token":[#]})"},
       {kToken, R"({"token":[["a]"],{"b":"SECRET"}],"a":"b"})", R"({"token":[#],"a":"b"})"},
       {kToken, R"({"token" : {"\"}":"SECRET"}})", R"({"token" : {#}})"},
-      {kToken, R"({"token":[{"x":"SECRET)", R"({"token":[#)"},
       {"RtcEngine_joinChannel_f097389", R"({"options":{"token":["SECRET"]},"uid":1})",
        R"({"options":{"token":[#]},"uid":1})"},
       {"RtcEngine_initialize_0320339", R"({"context":{"appId":{"id":"SECRET"}}})",
@@ -216,12 +223,9 @@ TEST_F(CallTest, CredentialsAreMaskedInTheLog) {
       {"RtcEngine_enableEncryption_421c27b",
        R"({"encryptionKey":["SECRET"],"encryptionKdfSalt":"SECRET","encryptionMode":[7]})",
        R"({"encryptionKey":[#],"encryptionKdfSalt":"#","encryptionMode":[#]})"},
-      // And numbers, literals, and whatever else stands up to the comma or bracket that ends it.
+      // And numbers and literals.
       {kToken, R"({"token":87654321012})", R"({"token":#})"},
       {kToken, R"({"token": true ,"uid":1})", R"({"token": # ,"uid":1})"},
-      {kToken, R"({"token":-1.5e3])", R"({"token":#])"},
-      {kToken, R"({"token":SECRET SECRET})", R"({"token":#})"},
-      {kToken, R"({"token":)", R"({"token":#)"},
       {kAppId, R"({"appId":12345678901234})", R"({"appId":#})"},
       {"RtcEngine_setEncryptionSecret_3a2037f", R"({"secret":false})", R"({"secret":#})"},
       {"RtcEngine_startAudioFrameDump_aad7331", R"({"passwd":123456})", R"({"passwd":#})"},
@@ -229,6 +233,8 @@ TEST_F(CallTest, CredentialsAreMaskedInTheLog) {
        R"({"encryptionKey":1234,"encryptionKdfSalt":5678,"encryptionMode":"7"})",
        R"({"encryptionKey":#,"encryptionKdfSalt":#,"encryptionMode":"#"})"},
       {"RtcEngine_enableEncryption_421c27b", R"({"encryptionMode":-1})", R"({"encryptionMode":#})"},
+      {"RtcEngine_setEncryptionMode_3a2037f", R"({"encryptionMode":"aes-128-gcm"})",
+       R"({"encryptionMode":"#"})"},
       // The parser decodes escapes in keys, and so does the masking.
       {kToken, R"({"\u0074oken":"abcdSECRETSECRETwxyz"})", R"({"token":"abcd#wxyz"})"},
       {kToken, R"({"a":"\n","tok\u0065n" : "abcdSECRETSECRETwxyz"})",
@@ -250,6 +256,49 @@ TEST_F(CallTest, CredentialsAreMaskedInTheLog) {
     Call(api, params);
     EXPECT_THAT(TakeLog(), HasSubstr("params \"" + logged + "\"\r\n"));
   }
+}
+
+// The masking could not be sure to find a credential in text that is not JSON, so no line quotes
+// any of it: the params line gives its length, and the error line the place and kind of the fault.
+TEST_F(CallTest, TextThatDoesNotParseIsNeverQuoted) {
+  using namespace std::string_literals;
+  const struct {
+    const char* api;
+    std::string params;
+    const char* fault;
+  } cases[] = {
+      {kToken, "{'token':'SECRxTOKENabcdefghij0123','uid':1}",
+       "at byte 1: syntax error while parsing object key - invalid literal"},
+      {"RtcEngine_initialize_0320339", R"({context:{appId:"APPIDSECRETvalue1234"}})",
+       "at byte 1: syntax error while parsing object key - invalid literal"},
+      {kToken, R"({"token":31415926535e999})", "at byte 23: number overflow parsing"},
+      {kToken, "{\"token\":\"SECRET\tSECRET\"}", "at byte 16: syntax error while parsing value"},
+      {kToken, R"({"token":"abcdSECRETwx)", "at byte 22: syntax error while parsing value"},
+      {kToken, R"({"token":[{"x":"SECRET)", "at byte 22: syntax error while parsing value"},
+      {kToken, R"({"token":-1.5e3])", "at byte 15: syntax error while parsing object"},
+      {kToken, R"({"token":SECRET SECRET})", "at byte 9: syntax error while parsing value"},
+      {kToken, R"({"token":)", "at byte 9: syntax error while parsing value"},
+      {kToken, "{\"token\":\"x\"}\0\"SECRET\""s, "text after a NUL at byte 13"},
+      {kToken, R"({"token":)" + Nested(100) + "}", "nested deeper than 100"},
+      // A number of a million digits is no double either.
+      {"RtcEngine_joinChannel_f097389",
+       R"({"channelId":"c","uid":)" + std::string(1'000'000, '1') + "}",
+       "at byte 1000022: number overflow parsing"},
+  };
+  for (const auto& [api, params, fault] : cases) {
+    SCOPED_TRACE(params.substr(0, 40));
+    EXPECT_EQ(Call(api, params), kRefused);
+    const std::string log = TakeLog();
+    EXPECT_THAT(log, HasSubstr(std::string("api name ") + api + " params of " +
+                               std::to_string(params.size()) + " bytes that do not parse\r\n"));
+    EXPECT_THAT(log, HasSubstr(std::string("api name ") + api + " params parse failed: " +
+                               (fault[0] == 'a' ? "not JSON " : "") + fault));
+    for (const char* secret : {"SECR", "APPIDSECRET", "31415926535", "1111111111", "[[[["}) {
+      EXPECT_THAT(log, Not(HasSubstr(secret)));
+    }
+    EXPECT_LT(LongestLine(log), 1000);
+  }
+  EXPECT_THAT(SdkCalls(), IsEmpty());
 }
 
 // Never more than half of a credential shows, and at most a quarter of it at each end.
@@ -290,14 +339,6 @@ TEST_F(CallTest, ALongTokenIsMaskedAndStillReachesTheSdk) {
 // What a log line shows at most of a text that it quotes.
 constexpr std::size_t kShown = 4096;
 
-int LongestLine(const std::string& log) {
-  std::size_t longest = 0;
-  for (std::size_t at = 0, end; (end = log.find('\n', at)) != log.npos; at = end + 1) {
-    longest = std::max(longest, end - at);
-  }
-  return static_cast<int>(longest);
-}
-
 // No line may push the log's history out of its rotation: of each text that it quotes, it shows a
 // few KiB and says how much it left out.
 TEST_F(CallTest, ALogLineQuotesNoMoreThanAFewKiBOfEachText) {
@@ -308,11 +349,13 @@ TEST_F(CallTest, ALogLineQuotesNoMoreThanAFewKiBOfEachText) {
 
   // Not a byte past the length that the host gave.
   const std::string text = R"({"mute":true})" + std::string(8 << 20, 'x');
-  for (const std::uint32_t length : {0u, 2u}) {
+  for (const std::uint32_t length : {0u, 2u, 13u}) {
     ApiCallRecord record{kMute, text.c_str(), length, nullptr, nullptr, nullptr, 0};
     CallKaloApi(engine_, &record);
     const std::string log = TakeLog();
-    EXPECT_THAT(log, HasSubstr("params \"" + text.substr(0, length) + "\"\r\n")) << length;
+    EXPECT_THAT(log, HasSubstr(length == 2 ? "params of 2 bytes that do not parse\r\n"
+                                           : "params \"" + text.substr(0, length) + "\"\r\n"))
+        << length;
     EXPECT_LT(LongestLine(log), 1000) << length;
   }
 
@@ -350,6 +393,53 @@ TEST_F(CallTest, ALogLineQuotesNoMoreThanAFewKiBOfEachText) {
   const std::string line(16 << 20, 'h');
   WriteKaloLog(KALO_LOG_LEVEL_INFO, "%s", line.c_str());
   EXPECT_THAT(TakeLog(), HasSubstr("[external] " + cut(line) + "\r\n"));
+
+  // The bound holds for what is written, and no escape is cut: 682 of six bytes fill 4,092.
+  const std::string controls(100'000, '\x01');
+  WriteKaloLog(KALO_LOG_LEVEL_INFO, "%s", controls.c_str());
+  std::string escapes;
+  for (int n = 0; n < 682; ++n) escapes += "\\u0001";
+  EXPECT_THAT(TakeLog(), HasSubstr("[external] " + escapes + "[... " +
+                                   std::to_string(100'000 - 682) + " bytes left out]\r\n"));
+}
+
+// Whatever a text holds, a line of the log is one record: no text that it quotes can end it early,
+// start what looks like another, or leave the file other than UTF-8.
+TEST_F(CallTest, EachQuotedTextIsOneRecordOnOneLineOfUtf8) {
+  using namespace std::string_literals;
+  Script("engine.getErrorDescription", "a\u2028b\u0085c\x7f"s);
+  const struct {
+    std::function<void()> write;
+    std::string shown;
+  } cases[] = {
+      {[this] { Call(kMute, "{\n  \"mute\": true\r\n}\t"); },
+       R"(params "{\n  "mute": true\r\n}\t")"},
+      {[this] { Call(kMute, "{\"mute\":true}\0\0"s); }, R"(params "{"mute":true}\u0000\u0000")"},
+      {[this] { Call("RtcEngine_x\r\n[2026-01-01 00:00:00.000][1][E][kalo.cpp:1] forged"); },
+       R"(api name RtcEngine_x\r\n[2026-01-01 00:00:00.000][1][E][kalo.cpp:1] forged result)"},
+      {[this] { Call("RtcEngine_\xC3\xA9\xC3"); }, R"(api name RtcEngine_é\xc3 params)"},
+      {[this] { Call(kDescribe, R"({"code":1})"); },
+       R"(outdata {"result":"a\u2028b\u0085c\u007f"})"},
+      {[] { WriteKaloLog(KALO_LOG_LEVEL_INFO, "%s", "host\r\nline\x01\x1b[2J"); },
+       R"([external] host\r\nline\u0001\u001b[2J)"},
+      // A length that cuts a character leaves its first byte, and an escape does not cut one.
+      {[] { WriteKaloLog(KALO_LOG_LEVEL_INFO, "%.3s", "ab\xC3\xA9"); }, "[external] ab\\xc3\r\n"},
+      {[] { WriteKaloLog(KALO_LOG_LEVEL_INFO, "%s", "\x80\xC0\xAF\xED\xA0\x80\xF4\x90\x80\x80"); },
+       R"([external] \x80\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80)"},
+  };
+  for (const auto& [write, shown] : cases) {
+    write();
+    const std::string log = TakeLog();
+    EXPECT_THAT(log, HasSubstr(shown));
+    EXPECT_EQ(log.find('\0'), log.npos) << shown;
+    for (std::size_t at = 0, end; (end = log.find('\n', at)) != log.npos; at = end + 1) {
+      const std::string_view line = std::string_view(log).substr(at, end - at);
+      EXPECT_TRUE(line.starts_with("[20") && line.ends_with('\r')) << line;
+      EXPECT_EQ(line.find('\r'), line.size() - 1) << line;
+    }
+    // The JSON library refuses to write a text that is not UTF-8.
+    EXPECT_NO_THROW(static_cast<void>(Json(log).dump())) << shown;
+  }
 }
 
 TEST_F(CallTest, EnginesAreIndependent) {

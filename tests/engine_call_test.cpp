@@ -399,16 +399,32 @@ TEST_F(EngineCallTest, RawBytesGoToTheSdkByAddress) {
                   "engine.sendAudioMetadata([],3)"));
 }
 
-TEST_F(EngineCallTest, ARawBufferIsRefusedForAPlaceThatIsNoObject) {
-  char view = 0;
+// Params that are no object take no buffer, but a structure of another type is read as {}, with a
+// buffer as without one.
+TEST_F(EngineCallTest, ARawBufferGoesIntoAStructureOfAnotherTypeAsIntoAnEmptyOne) {
+  alignas(8) std::uint8_t bytes[4096] = {};
+  EXPECT_EQ(Call("RtcEngine_setupLocalVideo_acc9c38", "7", {bytes}).code, -2);
+  EXPECT_THAT(SdkCalls(), IsEmpty());
+  EXPECT_THAT(TakeLog(), HasSubstr("] exception: params: wanted an object, found a number\r\n"));
+
   const std::pair<const char*, const char*> cases[] = {
-      {"7", "params: wanted an object, found a number"},
-      {R"({"canvas":[]})", "key canvas: wanted an object, found an array"},
+      {"RtcEngine_setupLocalVideo_acc9c38", "canvas"},
+      {"MediaEngine_pullAudioFrame_2c74a9c", "frame"},
   };
-  for (const auto& [params, reason] : cases) {
-    EXPECT_EQ(Call("RtcEngine_setupLocalVideo_acc9c38", params, {&view}).code, -2) << params;
-    EXPECT_THAT(SdkCalls(), IsEmpty());
-    EXPECT_THAT(TakeLog(), HasSubstr(std::string("] exception: ") + reason + "\r\n"));
+  for (const auto& [api, key] : cases) {
+    // The module's first call queries its SDK object.
+    Call(api, {{key, Json::object()}});
+    SdkCalls();
+    for (const std::vector<void*>& buffers : {std::vector<void*>{}, std::vector<void*>{bytes}}) {
+      const Outcome empty = Call(api, {{key, Json::object()}}, buffers);
+      const std::vector<std::string> sdk_calls = SdkCalls();
+      ASSERT_EQ(empty.code, 0) << api;
+      for (const Json& other : {Json("x"), Json::array({1}), Json(7), Json(true)}) {
+        SCOPED_TRACE(std::string(api) + ' ' + other.dump() + ' ' + std::to_string(buffers.size()));
+        EXPECT_EQ(Call(api, {{key, other}}, buffers), empty);
+        EXPECT_EQ(SdkCalls(), sdk_calls);
+      }
+    }
   }
 }
 
@@ -484,16 +500,23 @@ TEST_F(EngineCallTest, TheLogFollowsTheSdksLevelsWhateverTheSdkAnswers) {
   }
 
   Script("engine.setParameters", -1);
-  const std::pair<const char*, int> parameters[] = {
+  // Read as params are, to the same depth: the 500,000 brackets stop at the 101st.
+  const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  const std::pair<std::string, int> parameters[] = {
       {R"({"rtc.enable_debug_log":1})", 2},
       {R"({"a":{"rtc.enable_debug_log":true}})", 2},
       {R"({"rtc.enable_debug_log":true)", 2},
+      {R"({"rtc.enable_debug_log":true,"a":1e999})", 2},
+      {R"({"rtc.enable_debug_log":true,"a":)" + nested(100) + "}", 2},
+      {R"({"rtc.enable_debug_log":)" + std::string(500'000, '['), 2},
       {R"({"a":0,"rtc.enable_debug_log":true})", 1},
+      {R"({"rtc.enable_debug_log":false})", 2},
+      {R"({"rtc.enable_debug_log":true,"a":)" + nested(99) + "}", 1},
   };
   for (const auto& [text, level] : parameters) {
     EXPECT_EQ(Call("RtcEngine_setParameters_3a2037f", {{"parameters", text}}), Result(-1));
     EXPECT_EQ(SdkArguments()[0], text);
-    EXPECT_EQ(LowestLoggedLevel(), level) << text;
+    EXPECT_EQ(LowestLoggedLevel(), level) << text.substr(0, 60);
   }
 }
 

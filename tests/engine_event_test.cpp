@@ -273,10 +273,14 @@ TEST_F(EngineEventTest, EachMaximalBadSequenceIsDeliveredAsOneReplacement) {
 TEST_F(EngineEventTest, AHandlerThatThrowsCostsOnlyThatEvent) {
   Listener second;
   Call(kRegister, "", {second.handle()});
-  listener_.OnEvent([](EventRecord&) { throw std::runtime_error("host trouble"); });
+  // Its message is quoted as any text is: escaped onto one line, and bounded.
+  const std::string trouble = "host\r\ntrouble" + std::string(10'000, '!');
+  listener_.OnEvent([&](EventRecord&) { throw std::runtime_error(trouble); });
   FireAnyEvent();
   EXPECT_THAT(second.Take(), IsEmpty());
-  EXPECT_THAT(TakeLog(), HasSubstr("exception: host trouble"));
+  EXPECT_THAT(TakeLog(),
+              HasSubstr(R"(exception: host\r\ntrouble)" + std::string(4096 - 15, '!') + "[... " +
+                        std::to_string(trouble.size() - 4096 + 2) + " bytes left out]\r\n"));
 
   listener_.OnEvent(nullptr);
   FireAnyEvent();

@@ -77,8 +77,37 @@ TEST_F(MetadataTest, EmptyAndOversizedPacketsAreNotQueued) {
   EXPECT_EQ(Send(std::string(512, 'x')), Result(0));
   EXPECT_EQ(Pull(), std::string(512, 'x'));
 
-  SetMaxSize(-1);
-  EXPECT_EQ(Send(std::string(100'000, 'x')), Result(0));
+  // The SDK would be told a negative maximum as it stands.
+  EXPECT_EQ(Call("RtcEngine_setMaxMetadataSize", {{"size", -1}}), Result(-2));
+  EXPECT_THAT(TakeLog(), HasSubstr("metadata maximum of -1 refused, below 0; it stays 512"));
+  EXPECT_EQ(Send(std::string(513, 'x')), Result(-114));
+  SetMaxSize(0);
+  EXPECT_EQ(Send("x"), Result(-114));
+  EXPECT_THAT(TakeLog(),
+              HasSubstr("metadata packet of 1 bytes refused, larger than the maximum, 0"));
+}
+
+// The SDK asks once, when the observer is registered, and its buffer takes no more than it heard.
+TEST_F(MetadataTest, APacketLargerThanTheSdkWasToldIsRefusedAtTheSend) {
+  EXPECT_EQ(AskMaxSize(), 512);
+  SetMaxSize(1024);
+  EXPECT_EQ(Send(std::string(1000, 'x')), Result(-114));
+  EXPECT_THAT(TakeLog(), HasSubstr("metadata packet of 1000 bytes refused, larger than the 512 "
+                                   "that the SDK was told"));
+  EXPECT_EQ(Send(std::string(512, 'y')), Result(0));
+  EXPECT_EQ(Pull(), std::string(512, 'y'));
+
+  EXPECT_EQ(AskMaxSize(), 1024);
+  EXPECT_EQ(Send(std::string(1000, 'x')), Result(0));
+  EXPECT_EQ(Pull(), std::string(1000, 'x'));
+
+  // What a reply tells the SDK counts, and below 0 nothing fits.
+  for (const int told : {8, -1}) {
+    listener_.ReplyWith(Json{{"result", told}}.dump());
+    EXPECT_EQ(AskMaxSize(), told);
+    EXPECT_EQ(Send(std::string(9, 'x')), Result(-114)) << told;
+    EXPECT_EQ(Pull(), kNothing) << told;
+  }
 }
 
 // The SDK pulls nothing for a source that it does not send, so each source holds so much at most.
@@ -123,12 +152,11 @@ TEST_F(MetadataTest, APacketThatNoLongerFitsIsDroppedAndTheNextOneSent) {
     EXPECT_EQ(Pull(), std::string(limit, 'y'));
   };
 
-  // The SDK has not asked yet, and then has not asked again.
+  // The SDK has not asked yet. Until then a packet is held to the maximum alone at the send, since
+  // an SDK asks before it pulls, but to its default size at a pull.
   SetMaxSize(600);
   expect_limit(512, [] {});
   EXPECT_EQ(AskMaxSize(), 600);
-  SetMaxSize(700);
-  expect_limit(600, [] {});
 
   expect_limit(8, [this] {
     listener_.ReplyWith(R"({"result":8})");
@@ -136,12 +164,6 @@ TEST_F(MetadataTest, APacketThatNoLongerFitsIsDroppedAndTheNextOneSent) {
     listener_.ReplyWith("");
   });
   expect_limit(4, [this] { SetMaxSize(4); });
-
-  listener_.ReplyWith(R"({"result":-1})");
-  AskMaxSize();
-  listener_.ReplyWith("");
-  Send("x");
-  EXPECT_EQ(Pull(), kNothing);
 }
 
 TEST_F(MetadataTest, TheHostMayOverrideTheMaximumSize) {
@@ -181,7 +203,7 @@ TEST_F(MetadataTest, TextThatIsNotJsonIsLoggedWithoutItsBytes) {
         EXPECT_EQ(Pull(), "abc");
       },
   };
-  const std::pair<const char*, const char*> texts[] = {
+  const std::pair<std::string, const char*> texts[] = {
       {R"("SECRET-abc)",
        "at byte 11: syntax error while parsing value - invalid string: missing "
        "closing quote"},
@@ -189,19 +211,22 @@ TEST_F(MetadataTest, TextThatIsNotJsonIsLoggedWithoutItsBytes) {
       {R"({"SECRET":7,})",
        "at byte 12: syntax error while parsing object key - unexpected '}'; "
        "expected string literal"},
+      {R"({"result":31415926535e999})", "at byte 24: number overflow parsing"},
+      {std::string(101, '[') + R"("SECRET")" + std::string(101, ']'), "nested deeper than 100"},
   };
   for (const auto& read : readers) {
     for (const auto& [text, error] : texts) {
       SCOPED_TRACE(text);
       TakeLog();
-      read(text);
+      read(text.c_str());
       const std::string log = TakeLog();
       std::string errors;
       for (std::size_t at = log.find("[E]"); at != log.npos; at = log.find("[E]", at + 1)) {
         errors += log.substr(at, log.find('\n', at) - at);
       }
-      EXPECT_THAT(errors, HasSubstr(std::string("not JSON ") + error));
+      EXPECT_THAT(errors, HasSubstr(error[0] == 'a' ? std::string("not JSON ") + error : error));
       EXPECT_THAT(errors, Not(HasSubstr("SECRET")));
+      EXPECT_THAT(errors, Not(HasSubstr("31415926535")));
     }
   }
   listener_.ReplyWith("");

@@ -85,7 +85,10 @@ template <Slot kSlot>
 void OnEvent(EventRecord* event) {
   const std::string_view name = event->name;
   if (name.find("onFirstRemoteVideoFrame") != name.npos) first_frames.Add();
-  if (event->result) std::string_view(R"({"result":true})").copy(event->result, 64);
+  // To the largest metadata size, true would tell the SDK 1, which refuses every packet.
+  if (event->result && name != "MetadataObserver_getMaxMetadataSize") {
+    std::string_view(R"({"result":true})").copy(event->result, 64);
+  }
   (tallies[kSlot].listening.get() ? tallies[kSlot].events : tallies[kSlot].late_events).Add();
 }
 

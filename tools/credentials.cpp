@@ -19,10 +19,10 @@
 namespace tavin::kalo::reference {
 namespace {
 
-// The keys whose values are secrets. A key that only goes with them, such as the encryption mode,
-// is masked beside them but is no credential of its own.
+// The keys whose values are masked, as the host guide lists them: the encryption mode goes with the
+// secrets, and tells what to try on them.
 const std::set<std::string, std::less<>> kCredentials = {
-    "appId", "encryptionKdfSalt", "encryptionKey", "passwd", "secret", "token"};
+    "appId", "encryptionKdfSalt", "encryptionKey", "encryptionMode", "passwd", "secret", "token"};
 
 // Masked and then answered -4, since no module serves its prefix.
 constexpr std::string_view kUnserved = "MediaPlayerSource_renewTavinCDNSrcToken_e43f201";

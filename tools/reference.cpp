@@ -33,6 +33,8 @@ struct Structure {
   std::string name;
   bool read;
   Keys keys;
+  // Read by a reader of its own, which requires every key.
+  bool read_whole = false;
 };
 
 template <class T>
@@ -119,7 +121,10 @@ std::vector<Structure> DescribeStructures() {
   std::vector<Structure> structures;
   const auto describe = [&]<class Type>(const char* name, bool read, auto entries) {
     static const Type value{};
-    Structure& structure = structures.emplace_back(Structure{name, read, {}});
+    constexpr bool kReadWhole = requires(Json & json, Type & read_into) {
+      from_json(json, read_into);
+    };
+    Structure& structure = structures.emplace_back(Structure{name, read, {}, !read && kReadWhole});
     entries(DescribePass{structure.keys}, value);
   };
 #define KALO_FIELD(name) pass.Field(#name, value.name)
@@ -417,7 +422,9 @@ void WriteStructures(std::ostream& out, std::vector<Structure> structures,
   for (const Structure& structure : structures) {
     out << "\n### " << structure.name << "\n\n"
         << (structure.read ? "Read and written.\n\n| key | kind | default |\n|---|---|---|\n"
-                           : "Only written.\n\n| key | kind |\n|---|---|\n");
+            : structure.read_whole ? "Read and written. When read, every key is required.\n\n"
+                                     "| key | kind |\n|---|---|\n"
+                                   : "Only written.\n\n| key | kind |\n|---|---|\n");
     for (const Key& key : structure.keys) {
       out << "| `" << key.key << "` | " << KindText(key.kind, names) << " |";
       if (structure.read) out << " " << key.fallback << " |";

@@ -1,5 +1,6 @@
 #include "codec/values.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -55,20 +56,69 @@ std::string Found(const Json& json) {
   }
 }
 
+namespace {
+
+// What a parse error says of its kind, without the bytes that it quotes: the library's message
+// goes on with those that it last read, or, for a number too large, with the number.
+std::string KindOf(const nlohmann::detail::exception& error) {
+  std::string_view kind = error.what();
+  kind.remove_prefix(std::min(kind.find("] ") + 2, kind.size()));
+  if (kind.starts_with("parse error")) {
+    kind.remove_prefix(std::min(kind.find(": ") + 2, kind.size()));
+    return std::string(kind.substr(0, kind.find("; last read")));
+  }
+  kind = kind.substr(0, kind.find('\''));
+  return std::string(kind.substr(0, kind.find_last_not_of(' ') + 1));
+}
+
+// Builds the document as the library's own builder does, but refuses nesting beyond the bound and
+// throws every error that the library reports as NotJson.
+class Builder : public nlohmann::detail::json_sax_dom_parser<Json> {
+ public:
+  explicit Builder(Json& json) : json_sax_dom_parser(json, /*allow_exceptions=*/true) {}
+
+  bool start_object(std::size_t size) { return Enter() && json_sax_dom_parser::start_object(size); }
+  bool start_array(std::size_t size) { return Enter() && json_sax_dom_parser::start_array(size); }
+  bool end_object() {
+    --depth_;
+    return json_sax_dom_parser::end_object();
+  }
+  bool end_array() {
+    --depth_;
+    return json_sax_dom_parser::end_array();
+  }
+
+  [[noreturn]] bool parse_error(std::size_t byte, const std::string&,
+                                const nlohmann::detail::exception& error) {
+    // The library counts the byte that it read last, one past where the fault lies.
+    throw NotJson("not JSON at byte " + std::to_string(byte - (byte > 0)) + ": " + KindOf(error));
+  }
+
+ private:
+  bool Enter() {
+    if (++depth_ > kMaxJsonDepth) {
+      throw NotJson("nested deeper than " + std::to_string(kMaxJsonDepth));
+    }
+    return true;
+  }
+
+  int depth_ = 0;
+};
+
+}  // namespace
+
 Json ParseJson(std::string_view text) {
+  // The library reads a NUL as the end of the text, which here must then end.
+  if (const auto nul = text.find('\0'); nul != text.npos) {
+    if (text.find_first_not_of('\0', nul) != text.npos) {
+      throw NotJson("text after a NUL at byte " + std::to_string(nul));
+    }
+    text = text.substr(0, nul);
+  }
   // Built into a document of its own, which releases what it holds when memory runs out midway.
   Document document;
-  try {
-    nlohmann::detail::json_sax_dom_parser<Json> builder(*document, /*allow_exceptions=*/true);
-    Json::sax_parse(text, &builder);
-  } catch (const Json::parse_error& error) {
-    // The library's message goes on with the bytes that it last read, which stay out.
-    std::string_view kind = error.what();
-    if (const auto place = kind.find(": "); place != kind.npos) kind.remove_prefix(place + 2);
-    kind = kind.substr(0, kind.find("; last read"));
-    throw NotJson("not JSON at byte " + std::to_string(error.byte - (error.byte > 0)) + ": " +
-                  std::string(kind));
-  }
+  Builder builder(*document);
+  Json::sax_parse(text, &builder);
   return document.Take();
 }
 

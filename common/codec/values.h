@@ -74,8 +74,13 @@ class NotJson : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Parses `text` as strict JSON, or throws NotJson. Unlike Json::parse, it releases a part-built
-// document when memory runs out.
+// Copying or serializing a document recurses, so the parser, which takes any depth, is held to this
+// many levels of arrays and objects.
+inline constexpr int kMaxJsonDepth = 100;
+
+// Parses `text` as strict JSON of at most kMaxJsonDepth levels, or throws NotJson, whatever the
+// JSON library refuses. NULs may end the text, and nothing else may follow them. Unlike
+// Json::parse, it releases a part-built document when memory runs out.
 Json ParseJson(std::string_view text);
 
 // Runs `work` for the member `key` or the element `index`, whose place a ParamsError from it names.

@@ -10,6 +10,7 @@
 
 #include "kalo/kalo.h"
 #include "kalo_platform.h"
+#include "kalo_redaction.h"
 
 namespace tavin::kalo {
 
@@ -73,7 +74,8 @@ bool Guarded(Work&& work, SourceLocation where = SourceLocation::Here()) {
     work();
     return true;
   } catch (const std::exception& error) {
-    KALO_LOG_AT(where, KALO_LOG_LEVEL_ERROR, "exception: {}", error.what());
+    // A message may quote what the host or the SDK sent, of any length.
+    KALO_LOG_AT(where, KALO_LOG_LEVEL_ERROR, "exception: {}", Excerpt(error.what()));
     return false;
   }
 }

@@ -139,23 +139,87 @@ bool IsAlphanumeric(std::string_view text) {
   });
 }
 
-// Whether each byte is printable ASCII other than the backslash, so that one byte is one character
-// and no escape stands for another. Every logged token is read, so eight bytes at a time: of a
-// word w, (w - b * kOnes) & ~w has the high bit of a byte set exactly when some byte is below b
-// (for b up to 0x80), and (w + kOnes) | w when some byte is above '~'.
-bool IsPlainAscii(std::string_view text) {
+// Whether each byte is printable ASCII, and with kNoBackslash other than the backslash, so that one
+// byte is one character and no escape stands for another. Every logged token and every quoted text
+// is read, so eight bytes at a time: of a word w, (w - b * kOnes) & ~w has the high bit of a byte
+// set exactly when some byte is below b (for b up to 0x80), and (w + kOnes) | w when some byte is
+// above '~'.
+template <bool kNoBackslash>
+bool IsPrintableAscii(std::string_view text) {
   constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
   std::uint64_t found = 0;
   for (; text.size() >= 8; text.remove_prefix(8)) {
     std::uint64_t word;
     std::memcpy(&word, text.data(), 8);
-    const std::uint64_t backslashes = word ^ ('\\' * kOnes);
-    found |= ((word - ' ' * kOnes) & ~word) | ((backslashes - kOnes) & ~backslashes) |
-             (word + kOnes) | word;
+    found |= ((word - ' ' * kOnes) & ~word) | (word + kOnes) | word;
+    if constexpr (kNoBackslash) {
+      const std::uint64_t backslashes = word ^ ('\\' * kOnes);
+      found |= (backslashes - kOnes) & ~backslashes;
+    }
   }
   return (found & kHighs) == 0 && std::all_of(text.begin(), text.end(), [](char c) {
-           return c >= ' ' && c <= '~' && c != '\\';
+           return c >= ' ' && c <= '~' && (!kNoBackslash || c != '\\');
          });
+}
+
+bool IsPlainAscii(std::string_view text) { return IsPrintableAscii<true>(text); }
+
+// The length of the UTF-8 character that `text` starts with, and its code point; 0 when it starts
+// with a byte that begins no whole character: a continuation byte, one of a longer form than
+// needed, a surrogate, one beyond U+10FFFF, or one that the text cuts off.
+std::size_t DecodeCharacter(std::string_view text, char32_t& point) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned first = byte(0);
+  std::size_t length;
+  unsigned low = 0x80, high = 0xBF;  // the range of the second byte
+  if (first < 0x80) {
+    point = first;
+    return 1;
+  } else if (first >= 0xC2 && first <= 0xDF) {
+    length = 2;
+    point = first & 0x1F;
+  } else if (first >= 0xE0 && first <= 0xEF) {
+    length = 3;
+    point = first & 0x0F;
+    if (first == 0xE0) low = 0xA0;
+    if (first == 0xED) high = 0x9F;
+  } else if (first >= 0xF0 && first <= 0xF4) {
+    length = 4;
+    point = first & 0x07;
+    if (first == 0xF0) low = 0x90;
+    if (first == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+    point = point << 6 | (byte(i) & 0x3F);
+  }
+  return length;
+}
+
+// How an excerpt writes the character of `length` bytes that `text` starts with, with that code
+// point, or its first byte, when `length` is 0: as it stands, or as an escape in `escape`. A reader
+// of the log could take one of the escaped characters for the end of a line, or for none.
+std::string_view Quoted(std::string_view text, std::size_t length, char32_t point,
+                        char (&escape)[7]) {
+  constexpr char kDigits[] = "0123456789abcdef";
+  if (length == 0) {
+    const auto byte = static_cast<unsigned char>(text[0]);
+    escape[0] = '\\', escape[1] = 'x', escape[2] = kDigits[byte >> 4],
+    escape[3] = kDigits[byte & 15];
+    return {escape, 4};
+  }
+  if (point == '\n') return "\\n";
+  if (point == '\r') return "\\r";
+  if (point == '\t') return "\\t";
+  if (point < 0x20 || (point >= 0x7F && point <= 0x9F) || point == 0x2028 || point == 0x2029) {
+    escape[0] = '\\', escape[1] = 'u';
+    for (int i = 0; i < 4; ++i) escape[2 + i] = kDigits[(point >> (12 - 4 * i)) & 15];
+    return {escape, 6};
+  }
+  return text.substr(0, length);
 }
 
 }  // namespace
@@ -178,15 +242,35 @@ void MaskSecretParam(std::string& text) { MaskValues(text, R"("secret")", NoEnds
 
 void MaskPasswdParam(std::string& text) { MaskValues(text, R"("passwd")", NoEnds); }
 
-Excerpt::Excerpt(std::string_view text) : shown_(text) {
-  if (text.size() <= kExcerptBytes) return;
-  std::size_t end = kExcerptBytes;
-  // A UTF-8 character has at most three bytes after its first, each of the form 10xxxxxx.
-  for (int step = 0; step < 3 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80; ++step) {
-    --end;
+Excerpt::Excerpt(std::string_view text) noexcept {
+  // Most texts are short and plain, and are shown as they stand.
+  const std::string_view head = text.substr(0, kExcerptBytes);
+  std::size_t read = head.size(), written = head.size();
+  if (IsPrintableAscii<false>(head)) {
+    if (text.size() == head.size()) {
+      shown_ = text;
+      return;
+    }
+    std::memcpy(quoted_, head.data(), head.size());
+  } else {
+    for (read = written = 0; read < text.size();) {
+      char32_t point = 0;
+      const std::size_t length = DecodeCharacter(text.substr(read), point);
+      char escape[7];
+      const std::string_view part = Quoted(text.substr(read), length, point, escape);
+      if (written + part.size() > kExcerptBytes) break;
+      std::memcpy(quoted_ + written, part.data(), part.size());
+      written += part.size();
+      read += std::max<std::size_t>(length, 1);
+    }
   }
-  cut_ = fmt::format("{}[... {} bytes left out]", text.substr(0, end), text.size() - end);
-  shown_ = cut_;
+  if (read < text.size()) {
+    written = fmt::format_to_n(quoted_ + written, kNoteBytes, "[... {} bytes left out]",
+                               text.size() - read)
+                  .out -
+              quoted_;
+  }
+  shown_ = {quoted_, written};
 }
 
 }  // namespace tavin::kalo

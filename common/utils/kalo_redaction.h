@@ -25,21 +25,28 @@ void MaskPasswdParam(std::string& text);
 // rotating log.
 inline constexpr std::size_t kExcerptBytes = 4096;
 
-// What a log line quotes of a text: the text itself, or its first kExcerptBytes or fewer, cut where
-// a character starts, and a note of how many bytes were left out. It converts to a string view,
-// which the formatting library writes as plain text: a formatter of its own measured slower on
-// every call's lines.
+// What a log line quotes of a text: one record, on one line, in UTF-8, whatever the text holds. A
+// control character is written as an escape (\n, \r, \t, or \u0000 and the like, also for DEL,
+// the C1 controls and the two Unicode line separators), and each byte that starts no character as
+// \xc3 and the like; everything else stands as it is, so valid JSON stays readable. At most
+// kExcerptBytes of that are shown, never part of a character or an escape, and then a note of how
+// many bytes of the text were left out. It takes no memory of the heap, since a line may tell that
+// memory ran out, and converts to a string view, which the formatting library writes as plain text:
+// a formatter of its own measured slower on every call's lines.
 class Excerpt {
  public:
-  explicit Excerpt(std::string_view text);
+  explicit Excerpt(std::string_view text) noexcept;
   Excerpt(const Excerpt&) = delete;
   Excerpt& operator=(const Excerpt&) = delete;
 
   operator std::string_view() const { return shown_; }
 
  private:
-  std::string cut_;
+  // Room for the note, of a count of up to 20 digits.
+  static constexpr std::size_t kNoteBytes = 48;
+
   std::string_view shown_;
+  char quoted_[kExcerptBytes + kNoteBytes];
 };
 
 }  // namespace tavin::kalo

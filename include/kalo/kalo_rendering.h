@@ -13,6 +13,8 @@
 #include "kalo_abi.h"
 
 // The frame is the SDK's own record: its definition where the host has that, else the same layout.
+// Like the SDK's, it and PixelFormat are in namespace tavin, not tavin::kalo with the classes
+// below.
 #if __has_include("tavin/types/video.h")
 #include "tavin/types/video.h"
 #else

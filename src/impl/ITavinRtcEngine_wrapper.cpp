@@ -54,12 +54,19 @@ void MirrorLogLevel(int level) {
   KaloLogger::SetLevel(ToKaloLogLevel(static_cast<LogLevel>(level)));
 }
 
+// The text is the host's, read through the same reader and bound as params. Whatever does not
+// parse is the SDK's to refuse, and sets nothing here.
 void MirrorDebugMode(Text text) {
   constexpr char kKey[] = "rtc.enable_debug_log";
   const std::string_view parameters = text;
   if (parameters.find(kKey) == parameters.npos) return;
-  Json document = Json::parse(parameters, /*cb=*/nullptr, /*allow_exceptions=*/false);
-  const Json* enabled = FindMember(document, kKey);
+  Document document;
+  try {
+    *document = ParseJson(parameters);
+  } catch (const NotJson&) {
+    return;
+  }
+  const Json* enabled = FindMember(*document, kKey);
   if (enabled && enabled->is_boolean()) KaloLogger::SetDebugMode(enabled->get<bool>());
 }
 
@@ -423,18 +430,24 @@ void IRtcEngineWrapper::RegisterBufferAndListApis() {
       kPacket, kSource, kResult, Note{[] {
         using Queue = MetadataQueue;
         return fmt::format(
-            "queues {} packets and {} MiB at most for each source, and {} sources; `result` {} "
+            "`result` {} refuses a packet without bytes, and {} one larger than the maximum or "
+            "than the SDK was told: it asks once, when the observer is registered. The queue "
+            "holds {} packets and {} MiB at most for each source, and {} sources; `result` {} "
             "refuses a packet beyond that",
-            Queue::kMaxPackets, Queue::kMaxBytes >> 20, Queue::kMaxSources, Queue::kFull);
+            KALO_ERROR_INVALID_ARGUMENT, Queue::kTooLarge, Queue::kMaxPackets,
+            Queue::kMaxBytes >> 20, Queue::kMaxSources, Queue::kFull);
       }});
   static constexpr Takes<int> kMaxSize{"size"};
   RegisterApi(
       "RtcEngine_setMaxMetadataSize",
       [this](Json& params, Json& output) {
-        metadata_observer_->queue().setMaxMetadataSize(kMaxSize.Read(params));
-        return Answer(output, 0);
+        return Answer(output,
+                      metadata_observer_->queue().setMaxMetadataSize(kMaxSize.Read(params)));
       },
-      kMaxSize, kResult);
+      kMaxSize, kResult, Note{[] {
+        return fmt::format("`result` {} refuses a negative size, and the maximum stays",
+                           KALO_ERROR_INVALID_ARGUMENT);
+      }});
 
   const Array uids("uidList", "uidNumber");
   Bind("RtcEngine_setSubscribeAudioBlocklist_2d31fd5", &IRtcEngine::setSubscribeAudioBlocklist,

@@ -9,7 +9,20 @@ namespace tavin::kalo::rtc {
 
 int MetadataQueue::push(VideoSourceType source, const SideMetadataPacket& packet) {
   if (packet.size == 0 || !packet.buffer) return KALO_ERROR_INVALID_ARGUMENT;
-  if (packet.size > max_size_) return kTooLarge;
+  const std::uint32_t maximum = max_size_;
+  if (packet.size > maximum) {
+    KALO_LOG_ERROR("metadata packet of {} bytes refused, larger than the maximum, {}", packet.size,
+                   maximum);
+    return kTooLarge;
+  }
+  // The SDK asks once, and a packet that its buffer cannot take would be dropped at its pull.
+  if (const int told = sdk_told_; told >= 0 && packet.size > static_cast<std::uint32_t>(told)) {
+    KALO_LOG_ERROR(
+        "metadata packet of {} bytes refused, larger than the {} that the SDK was told when it "
+        "asked for the maximum",
+        packet.size, told);
+    return kTooLarge;
+  }
   // Copied before the lock, which the SDK's pulls wait for.
   std::optional<Packet> bytes;
   if (packet.size <= kMaxBytes) bytes.emplace(packet.buffer, packet.buffer + packet.size);
@@ -43,7 +56,7 @@ int MetadataQueue::popForSend(VideoSourceType source, SideMetadataPacket& metada
   lock.unlock();
 
   const std::uint32_t limit =
-      metadata.buffer ? std::min(getMaxMetadataSize(), getSdkBufferSize()) : 0;
+      metadata.buffer ? std::min<std::uint32_t>(getMaxMetadataSize(), getSdkBufferSize()) : 0;
   if (bytes.size() > limit) {
     KALO_LOG_ERROR("metadata packet dropped, size: {}, limit: {}", bytes.size(), limit);
     return -1;
@@ -53,12 +66,21 @@ int MetadataQueue::popForSend(VideoSourceType source, SideMetadataPacket& metada
   return 0;
 }
 
+int MetadataQueue::setMaxMetadataSize(int size) {
+  if (size < 0) {
+    KALO_LOG_ERROR("metadata maximum of {} refused, below 0; it stays {}", size, max_size_.load());
+    return KALO_ERROR_INVALID_ARGUMENT;
+  }
+  max_size_ = size;
+  return 0;
+}
+
 int IMetadataObserverWrapper::getMaxMetadataSize() {
   int size = inner_.getMaxMetadataSize();
   if (GetAppType() != kAppTypeOffThreadEvents) {
     size = Ask("MetadataObserver_getMaxMetadataSize", std::nullopt, {}, size, size);
   }
-  queue_.setSdkBufferSize(std::max(size, 0));
+  queue_.setSdkBufferSize(size);
   return size;
 }
 

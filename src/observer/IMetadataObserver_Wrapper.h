@@ -2,6 +2,7 @@
 // filled, unless the host answers the pull itself.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -27,23 +28,30 @@ class MetadataQueue {
   // Sources that hold packets at once, as each may take the two above.
   static constexpr std::size_t kMaxSources = 16;
 
-  // Copies the packet's bytes. Gives 0, KALO_ERROR_INVALID_ARGUMENT for no bytes, kTooLarge, or
-  // kFull when it would go beyond a bound. Packets already queued stay.
+  // Copies the packet's bytes. Gives 0, KALO_ERROR_INVALID_ARGUMENT for no bytes, kTooLarge for
+  // more than the maximum or than the SDK was told, or kFull when it would go beyond a bound.
+  // Packets already queued stay.
   int push(VideoSourceType source, const SideMetadataPacket& packet);
   // Moves the oldest packet into the SDK's buffer and gives 0. Gives -1 when there is none, and
   // when it is dropped for exceeding the maximum or that buffer.
   int popForSend(VideoSourceType source, SideMetadataPacket& metadata);
 
-  std::uint32_t getMaxMetadataSize() const { return max_size_; }
-  void setMaxMetadataSize(std::uint32_t size) { max_size_ = size; }
+  int getMaxMetadataSize() const { return max_size_; }
+  // Gives KALO_ERROR_INVALID_ARGUMENT, and keeps the maximum, for a negative size, which the SDK
+  // would be told as it stands.
+  int setMaxMetadataSize(int size);
 
   // What the SDK's buffer takes: the size that the SDK was last told, which can differ from the
-  // maximum.
-  std::uint32_t getSdkBufferSize() const { return sdk_buffer_size_; }
-  void setSdkBufferSize(std::uint32_t size) { sdk_buffer_size_ = size; }
+  // maximum, or its own default until it asks.
+  std::uint32_t getSdkBufferSize() const {
+    const int told = sdk_told_;
+    return told < 0 ? kDefaultSize : told;
+  }
+  // Below 0, the SDK takes nothing.
+  void setSdkBufferSize(int size) { sdk_told_ = std::max(size, 0); }
 
  private:
-  static constexpr std::uint32_t kDefaultSize = 512;
+  static constexpr int kDefaultSize = 512;
 
   using Packet = std::vector<std::uint8_t>;
   struct Source {
@@ -54,8 +62,10 @@ class MetadataQueue {
   std::mutex mutex_;
   // Only sources that hold a packet.
   std::map<VideoSourceType, Source> queues_;
-  std::atomic<std::uint32_t> max_size_ = kDefaultSize;
-  std::atomic<std::uint32_t> sdk_buffer_size_ = kDefaultSize;
+  std::atomic<int> max_size_ = kDefaultSize;
+  // What the SDK was last told, or -1 before it asks. Until then a packet is held to the maximum
+  // alone at the send, since the SDK asks before it pulls, but also to the SDK's default at a pull.
+  std::atomic<int> sdk_told_ = -1;
 };
 
 // Answers the SDK's questions from the queue alone.

@@ -4,33 +4,10 @@
 #include <string_view>
 #include <utility>
 
-#define KALO_KEY_FIELDS(key) key.type, key.format, key.uid, ChannelOf(key), key.mode, key.position
+#define KALO_KEY_FIELDS(key) \
+  key.type, key.format, key.uid, Excerpt(ChannelOf(key)), key.mode, key.position
 
 namespace tavin::kalo::rtc {
-namespace {
-
-std::uint32_t Fnv1a(std::string_view bytes) {
-  std::uint32_t hash = 0x811c9dc5;
-  for (const unsigned char byte : bytes) hash = (hash ^ byte) * 16777619;
-  return hash;
-}
-
-std::uint32_t Fnv1a(std::uint32_t value) {
-  return Fnv1a({reinterpret_cast<const char*>(&value), sizeof value});
-}
-
-}  // namespace
-
-std::size_t KaloRtcVideoFrameConfigHash::operator()(const KaloRtcVideoFrameConfig& key) const {
-  return ((Fnv1a(key.format) ^ Fnv1a(key.uid) ^ Fnv1a(ChannelOf(key)) ^ Fnv1a(key.position)) << 1) ^
-         Fnv1a(key.type);
-}
-
-bool SameStream::operator()(const KaloRtcVideoFrameConfig& a,
-                            const KaloRtcVideoFrameConfig& b) const {
-  return a.type == b.type && a.format == b.format && a.uid == b.uid && a.position == b.position &&
-         ChannelOf(a) == ChannelOf(b);
-}
 
 void KaloRtcRenderingImpl::Initialize() {
   KALO_LOG_INFO("initialize rendering");
@@ -71,8 +48,8 @@ void KaloRtcRenderingImpl::RegisterVideoFrameRendererObserver(
 
 void KaloRtcRenderingImpl::OnFirstVideoFrame(const KaloRtcVideoFrameConfig* key, int width,
                                              int height) {
-  KALO_LOG_INFO("on first video frame received, channel: {}, uid: {}, source: {}", ChannelOf(*key),
-                key->uid, key->type);
+  KALO_LOG_INFO("on first video frame received, channel: {}, uid: {}, source: {}",
+                Excerpt(ChannelOf(*key)), key->uid, key->type);
   const std::lock_guard lock(observer_mutex_);
   if (observer_) observer_->OnFirstVideoFrame(key, width, height);
 }

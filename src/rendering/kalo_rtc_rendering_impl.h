@@ -13,14 +13,6 @@
 
 namespace tavin::kalo::rtc {
 
-// Both leave out the mode, which is no part of a stream's name.
-struct KaloRtcVideoFrameConfigHash {
-  std::size_t operator()(const KaloRtcVideoFrameConfig& key) const;
-};
-struct SameStream {
-  bool operator()(const KaloRtcVideoFrameConfig& a, const KaloRtcVideoFrameConfig& b) const;
-};
-
 // Takes the SDK's video frames and passes them to one renderer for each key that the host uses.
 class KaloRtcRenderingImpl final : public KaloRtcRendering,
                                    public VideoFrameRendererObserver,

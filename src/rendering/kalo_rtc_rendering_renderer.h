@@ -20,6 +20,39 @@ inline std::string_view ChannelOf(const KaloRtcVideoFrameConfig& key) {
   return {key.channel, std::find(key.channel, std::end(key.channel), '\0')};
 }
 
+// 32-bit FNV-1a, fed one field after another: each byte moves the hash on from all that came
+// before it, so no two fields can cancel, as they do when the hashes of fields are combined by XOR
+// (a uid equal to its position gave every such key one hash).
+class Fnv1a {
+ public:
+  Fnv1a& operator<<(std::string_view bytes) {
+    for (const unsigned char byte : bytes) hash_ = (hash_ ^ byte) * 16777619;
+    return *this;
+  }
+  Fnv1a& operator<<(std::uint32_t value) {
+    return *this << std::string_view(reinterpret_cast<const char*>(&value), sizeof value);
+  }
+
+  std::uint32_t hash() const { return hash_; }
+
+ private:
+  std::uint32_t hash_ = 0x811c9dc5;
+};
+
+// Both leave out the mode, which is no part of a stream's name. The channel comes last, since its
+// length varies and the other fields' does not.
+struct KaloRtcVideoFrameConfigHash {
+  std::size_t operator()(const KaloRtcVideoFrameConfig& key) const {
+    return (Fnv1a() << key.type << key.format << key.uid << key.position << ChannelOf(key)).hash();
+  }
+};
+struct SameStream {
+  bool operator()(const KaloRtcVideoFrameConfig& a, const KaloRtcVideoFrameConfig& b) const {
+    return a.type == b.type && a.format == b.format && a.uid == b.uid && a.position == b.position &&
+           ChannelOf(a) == ChannelOf(b);
+  }
+};
+
 inline VideoSourceType SourceOf(const KaloRtcVideoFrameConfig& key) {
   return static_cast<VideoSourceType>(key.type);
 }
