@@ -11,7 +11,6 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
-#include <future>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -65,9 +64,16 @@ std::unique_ptr<LogFile> LogFile::Open(const NativePath& path) {
 
 LogFile::~LogFile() { close(static_cast<int>(handle_)); }
 
-void LogFile::Write(std::string_view text) {
+std::size_t LogFile::Write(std::string_view text) {
   const ssize_t written = write(static_cast<int>(handle_), text.data(), text.size());
-  if (written > 0) size_ += written;
+  if (written <= 0) return 0;
+  size_ += written;
+  return written;
+}
+
+bool LogFile::Gone() const {
+  struct stat status {};
+  return fstat(static_cast<int>(handle_), &status) == 0 && status.st_nlink == 0;
 }
 
 bool RotateFiles(std::span<const NativePath> names) {
@@ -79,18 +85,47 @@ bool RotateFiles(std::span<const NativePath> names) {
   return moved;
 }
 
-struct OutputThread::State {
-  explicit State(std::function<void()> drain) : drain(std::move(drain)) {}
+namespace {
 
-  std::function<void()> drain;
+// The output's state; `wait` at most, in milliseconds.
+enum class Room { kSome, kNone, kNoOutput };
+Room WaitForOutput(int wait) {
+  pollfd output{STDOUT_FILENO, POLLOUT, 0};
+  const int ready = poll(&output, 1, wait);
+  if (ready == 0 || (ready < 0 && errno == EINTR)) return Room::kNone;
+  if (ready < 0 || output.revents != POLLOUT) return Room::kNoOutput;
+  return Room::kSome;
+}
+
+// What a pipe with room takes at once.
+ssize_t WriteSome(std::string_view text) {
+  return write(STDOUT_FILENO, text.data(), std::min<std::size_t>(text.size(), PIPE_BUF));
+}
+
+}  // namespace
+
+// Here a write waits for room in rounds that stop at the limit, and the thread waits likewise.
+struct StandardOutput::State {
+  State(std::chrono::milliseconds limit, std::function<bool()> resume)
+      : limit(limit), resume(std::move(resume)) {}
+
+  const std::chrono::milliseconds limit;
+  std::function<bool()> resume;
   std::mutex mutex;
   std::condition_variable woken;
   bool awake = false;
   std::atomic<bool> stopping = false;
   std::thread thread;
+
+  void Resume() {
+    while (!stopping) {
+      if (WaitForOutput(50) != Room::kNone && resume()) return;
+    }
+  }
 };
 
-OutputThread::OutputThread(std::function<void()> drain) : state_(new State(std::move(drain))) {
+StandardOutput::StandardOutput(std::chrono::milliseconds limit, std::function<bool()> resume)
+    : state_(new State(limit, std::move(resume))) {
   state_->thread = std::thread([&state = *state_] {
     std::unique_lock lock(state.mutex);
     while (true) {
@@ -98,13 +133,13 @@ OutputThread::OutputThread(std::function<void()> drain) : state_(new State(std::
       if (state.stopping) return;
       state.awake = false;
       lock.unlock();
-      state.drain();
+      state.Resume();
       lock.lock();
     }
   });
 }
 
-OutputThread::~OutputThread() {
+StandardOutput::~StandardOutput() {
   {
     const std::lock_guard lock(state_->mutex);
     state_->stopping = true;
@@ -113,7 +148,26 @@ OutputThread::~OutputThread() {
   state_->thread.join();
 }
 
-void OutputThread::Wake() {
+StandardOutput::Written StandardOutput::Write(std::string_view text) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + state_->limit;
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    const Room room = WaitForOutput(std::max<int>(0, left.count()));
+    if (room == Room::kNoOutput) break;
+    if (room == Room::kNone) {
+      if (Clock::now() >= deadline) return {written, true};
+      continue;
+    }
+    const ssize_t part = WriteSome(text.substr(written));
+    if (part < 0 && errno != EINTR && errno != EAGAIN) break;
+    if (part > 0) written += part;
+  }
+  return {text.size(), false};
+}
+
+void StandardOutput::Wake() {
   {
     const std::lock_guard lock(state_->mutex);
     state_->awake = true;
@@ -121,48 +175,12 @@ void OutputThread::Wake() {
   state_->woken.notify_one();
 }
 
-// A write waits for room in short rounds, so that the destructor need not wait for a reader.
-void OutputThread::Write(std::string_view text) {
-  while (!text.empty() && !state_->stopping) {
-    pollfd output{STDOUT_FILENO, POLLOUT, 0};
-    const int ready = poll(&output, 1, 50);
-    if (ready < 0 && errno != EINTR) return;
-    if (ready <= 0) continue;
-    if (output.revents & (POLLERR | POLLHUP | POLLNVAL)) return;
-    const ssize_t written =
-        write(STDOUT_FILENO, text.data(), std::min<std::size_t>(text.size(), PIPE_BUF));
-    if (written < 0 && errno != EINTR && errno != EAGAIN) return;
-    if (written > 0) text.remove_prefix(written);
-  }
-}
-
-void OutputThread::WriteWithoutWaiting(std::string_view text) {
-  while (!text.empty()) {
-    pollfd output{STDOUT_FILENO, POLLOUT, 0};
-    if (poll(&output, 1, 0) != 1 || output.revents != POLLOUT) return;
-    const ssize_t written =
-        write(STDOUT_FILENO, text.data(), std::min<std::size_t>(text.size(), PIPE_BUF));
-    if (written <= 0) return;
-    text.remove_prefix(written);
-  }
+void StandardOutput::WriteWithoutWaiting(std::string_view text) {
+  // Nothing is written unless the whole fits, which is as much as a pipe promises.
+  if (text.size() > PIPE_BUF || WaitForOutput(0) != Room::kSome) return;
+  static_cast<void>(write(STDOUT_FILENO, text.data(), text.size()));
 }
 
 bool ProcessIsExiting() { return !unloading; }
-
-struct PeriodicTimer::State {
-  std::promise<void> stop;
-  std::thread thread;
-};
-
-PeriodicTimer::PeriodicTimer(std::chrono::milliseconds period, void (*tick)()) : state_(new State) {
-  state_->thread = std::thread([period, tick, stopped = state_->stop.get_future()] {
-    while (stopped.wait_for(period) == std::future_status::timeout) tick();
-  });
-}
-
-PeriodicTimer::~PeriodicTimer() {
-  state_->stop.set_value();
-  state_->thread.join();
-}
 
 }  // namespace tavin::kalo::platform
