@@ -3,12 +3,14 @@
 #else
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <future>
@@ -649,6 +651,47 @@ TEST_F(LogTest, ADefaultFolderThatCannotBeMadeGivesNoFileAndSaysSoOnce) {
   }
   fs::remove(program);
 }
+
+#ifndef _WIN32
+// Wine cannot delete a file that is open, nor refuse a write in part, as Linux and Windows can.
+TEST_F(LogTest, AFileDeletedWithItsFolderIsMadeAgainAtTheNextLine) {
+  const fs::path folder = folder_ / "deleted";
+  InitKaloLogger(Utf8(folder).c_str(), kLarge, 2);
+  WriteKaloLog(2, "before.");
+  fs::remove_all(folder);
+  WriteKaloLog(2, "after.");
+  const std::string log = ReadFile(folder / kFile);
+  EXPECT_THAT(
+      log, testing::AllOf(HasSubstr("] the log file was deleted, and made again here: what it held "
+                                    "is lost\r\n"),
+                          testing::EndsWith("] [external] after.\r\n"), Not(HasSubstr("before."))));
+}
+
+TEST_F(LogTest, ALineThatTheFileTookInPartIsEndedBeforeTheNext) {
+  const fs::path folder = folder_ / "full";
+  InitKaloLogger(Utf8(folder).c_str(), kLarge, 2);
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit full = saved;
+  full.rlim_cur = fs::file_size(folder / kFile) + 40;
+  signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  WriteKaloLog(2, "torn.");
+  WriteKaloLog(2, "not written.");
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, SIG_DFL);
+  WriteKaloLog(2, "whole.");
+
+  std::istringstream lines(ReadFile(folder / kFile));
+  std::vector<std::string> last;
+  for (std::string line; std::getline(lines, line);) last.push_back(line);
+  ASSERT_GE(last.size(), 3u);
+  EXPECT_EQ(last.end()[-3].size(), 40u);
+  EXPECT_THAT(last.end()[-2],
+              testing::EndsWith("] 2 lines were lost here: the file took no more\r"));
+  EXPECT_THAT(last.end()[-1], testing::EndsWith("] [external] whole.\r"));
+}
+#endif
 
 #ifdef _WIN32
 // Each is said once, on standard output, and the next setting opens a file again.

@@ -29,7 +29,8 @@ constexpr std::chrono::seconds kRetry(1);
 // them again.
 constexpr std::chrono::milliseconds kOutputLimit(100);
 
-// Lines that a log line lost in the logging library itself, out of memory, count against the file.
+// Lines that the logging library lost before they reached the sinks, out of memory. The file says
+// how many.
 std::atomic<std::uint64_t> lost_to_errors = 0;
 
 // A text that does not come from a caller, as a line of the log.
@@ -298,7 +299,8 @@ class KaloLogger::Impl {
 
   static platform::UntilUnload<Impl> instance;
   // Built after the instance, so destroyed before it, also at the end of the process, when the
-  // instance stays: the copy on standard output then writes what its thread had yet to.
+  // instance stays: the copy on standard output then says how many lines it left out, if it has
+  // yet to.
   static struct AtExit {
     ~AtExit() {
       if (platform::ProcessIsExiting()) instance->output_->WriteAtExit();
