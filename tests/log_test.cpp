@@ -656,6 +656,8 @@ TEST_F(LogTest, AFileDeletedWithItsFolderIsMadeAgainAtTheNextLine) {
   InitKaloLogger(Utf8(folder).c_str(), kLarge, 2);
   WriteKaloLog(2, "before.");
   fs::remove_all(folder);
+  // The file is asked at most every 100 ms.
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
   WriteKaloLog(2, "after.");
   const std::string log = ReadFile(folder / kFile);
   EXPECT_THAT(

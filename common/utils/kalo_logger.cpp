@@ -25,9 +25,18 @@ constexpr int kFileNames = 99;
 // While another process holds the file, rotation is tried again this often; so is a folder that
 // went and cannot be made again.
 constexpr std::chrono::seconds kRetry(1);
+// How often the file is asked whether it was deleted: asking at each line would double what a line
+// costs. The lines between go into the deleted file, and the line that says so covers them.
+constexpr std::chrono::milliseconds kGoneCheck(100);
 // The longest that standard output may hold a call. Then lines are left out of it until it takes
 // them again.
 constexpr std::chrono::milliseconds kOutputLimit(100);
+
+// Whether `period` has passed since `last`. A clock set back does not put it off.
+bool Due(spdlog::log_clock::time_point last, spdlog::log_clock::duration period,
+         spdlog::log_clock::time_point now) {
+  return now - last >= period || now < last;
+}
 
 // Lines that the logging library lost before they reached the sinks, out of memory. The file says
 // how many.
@@ -99,7 +108,7 @@ std::string WithSuffix(std::string_view path, std::string_view suffix) {
 
 // A rotating file of this process's own, exchanged under the lock that writers take, so that no
 // line is lost and no two sinks ever rotate the same file. The process keeps its file, and rotates
-// it under its own name, until its folder is set again: so later runs take the same names, and
+// it under its own name, until another folder is set: so later runs take the same names, and
 // the history of one process is never pushed out by another's. A rotation that another process
 // prevents, by holding the file without letting it move, waits for the next try, and the lines go
 // on into the file.
@@ -116,7 +125,8 @@ class LogFileSink final : public spdlog::sinks::base_sink<std::mutex> {
     file_.reset();
     path_ = path;
     reopen_ = false;
-    retry_at_ = {};
+    failed_at_ = {};
+    checked_at_ = {};
     OpenFirstFree();
     return opened_;
   }
@@ -164,19 +174,22 @@ class LogFileSink final : public spdlog::sinks::base_sink<std::mutex> {
     if (lost_to_errors.load(std::memory_order_relaxed) > 0) {
       gap_.Miss("lost here: memory ran short", lost_to_errors.exchange(0));
     }
-    if (file_ && file_->Gone()) {
-      file_.reset();
-      reopen_ = true;
+    if (file_ && Due(checked_at_, kGoneCheck, message.time)) {
+      checked_at_ = message.time;
+      if (file_->Gone()) {
+        file_.reset();
+        reopen_ = true;
+      }
     }
-    // Once a second at most, since each try asks the disk. A clock set back does not put it off.
-    if (!file_ && reopen_ && (message.time >= retry_at_ || retry_at_ - message.time > kRetry)) {
+    // Once a second at most, since each try asks the disk.
+    if (!file_ && reopen_ && Due(failed_at_, kRetry, message.time)) {
       if (OpenAgain()) {
         Say(AsLine(*formatter_,
                    "the log file was deleted, and made again here: what it held is "
                    "lost"));
         reopen_ = false;
       } else {
-        retry_at_ = message.time + kRetry;
+        failed_at_ = message.time;
       }
     }
     if (!file_) {
@@ -185,7 +198,7 @@ class LogFileSink final : public spdlog::sinks::base_sink<std::mutex> {
     }
     formatter_->format(message, line_);
     if (file_->size() > 0 && file_->size() + line_.size() > max_size_ &&
-        (message.time >= retry_at_ || retry_at_ - message.time > kRetry)) {
+        Due(failed_at_, kRetry, message.time)) {
       Rotate(message.time);
     }
     if (!gap_.empty() && Say(gap_.Notice(*formatter_))) gap_.Clear();
@@ -209,7 +222,7 @@ class LogFileSink final : public spdlog::sinks::base_sink<std::mutex> {
 
   void Rotate(spdlog::log_clock::time_point now) {
     if (!platform::RotateFiles(names_)) {
-      retry_at_ = now + kRetry;
+      failed_at_ = now;
       return;
     }
     // The file moved on with its handle; should the new one fail to open, the lines follow it.
@@ -224,7 +237,9 @@ class LogFileSink final : public spdlog::sinks::base_sink<std::mutex> {
   // The file being written, then its rotated ones.
   std::vector<platform::NativePath> names_;
   std::uint32_t max_size_ = 0;
-  spdlog::log_clock::time_point retry_at_;
+  // When a rotation or a reopening last failed, and when the file was last seen in place.
+  spdlog::log_clock::time_point failed_at_;
+  spdlog::log_clock::time_point checked_at_;
   // The file was deleted, and is to be made again.
   bool reopen_ = false;
   Gap gap_;

@@ -1,11 +1,12 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -97,25 +98,61 @@ Room WaitForOutput(int wait) {
   return Room::kSome;
 }
 
-// What a pipe with room takes at once.
-ssize_t WriteSome(std::string_view text) {
-  return write(STDOUT_FILENO, text.data(), std::min<std::size_t>(text.size(), PIPE_BUF));
-}
+// How often the watchdog looks at a write in progress, and how long it goes on looking once writes
+// stop.
+constexpr auto kWatchPeriod = std::chrono::milliseconds(20);
+constexpr auto kWatchIdle = std::chrono::seconds(1);
+// Interrupts a write, as cancelling does on Windows; ignored by default, so a stray one harms none.
+constexpr int kCutSignal = SIGURG;
+
+void Interrupt(int) {}
 
 }  // namespace
 
-// Here a write waits for room in rounds that stop at the limit, and the thread waits likewise.
+// As on Windows, a write blocks, and a watchdog cuts it short once it has taken too long: here by a
+// signal, under the lock that the writer takes to end its write, so that only that write is cut.
 struct StandardOutput::State {
+  using Clock = std::chrono::steady_clock;
+
   State(std::chrono::milliseconds limit, std::function<bool()> resume)
       : limit(limit), resume(std::move(resume)) {}
 
   const std::chrono::milliseconds limit;
   std::function<bool()> resume;
+  std::atomic<bool> stopping = false;
+
+  // Under `watch`: the write in progress, and when it began or the last ended.
+  std::mutex watch;
+  std::condition_variable watched;
+  pthread_t writer{};
+  bool writing = false;
+  bool cut = false;
+  bool idle = true;
+  Clock::time_point began, ended;
+  std::thread watchdog;
+
+  // The wait for room after a cut.
   std::mutex mutex;
   std::condition_variable woken;
   bool awake = false;
-  std::atomic<bool> stopping = false;
-  std::thread thread;
+  std::thread waiter;
+
+  void Watch() {
+    std::unique_lock lock(watch);
+    while (!stopping) {
+      if (writing && Clock::now() - began > limit) {
+        cut = true;
+        pthread_kill(writer, kCutSignal);
+      }
+      idle = !writing && Clock::now() - ended > kWatchIdle;
+      if (idle) {
+        watched.wait(lock, [&] { return writing || stopping; });
+        idle = false;
+      } else {
+        watched.wait_for(lock, kWatchPeriod);
+      }
+    }
+  }
 
   void Resume() {
     while (!stopping) {
@@ -126,7 +163,11 @@ struct StandardOutput::State {
 
 StandardOutput::StandardOutput(std::chrono::milliseconds limit, std::function<bool()> resume)
     : state_(new State(limit, std::move(resume))) {
-  state_->thread = std::thread([&state = *state_] {
+  struct sigaction action {};
+  action.sa_handler = Interrupt;
+  sigaction(kCutSignal, &action, nullptr);
+  state_->watchdog = std::thread([&state = *state_] { state.Watch(); });
+  state_->waiter = std::thread([&state = *state_] {
     std::unique_lock lock(state.mutex);
     while (true) {
       state.woken.wait(lock, [&] { return state.awake || state.stopping; });
@@ -141,30 +182,45 @@ StandardOutput::StandardOutput(std::chrono::milliseconds limit, std::function<bo
 
 StandardOutput::~StandardOutput() {
   {
-    const std::lock_guard lock(state_->mutex);
+    const std::scoped_lock lock(state_->mutex, state_->watch);
     state_->stopping = true;
   }
   state_->woken.notify_one();
-  state_->thread.join();
+  state_->watched.notify_one();
+  state_->waiter.join();
+  state_->watchdog.join();
 }
 
 StandardOutput::Written StandardOutput::Write(std::string_view text) {
-  using Clock = std::chrono::steady_clock;
-  const auto deadline = Clock::now() + state_->limit;
-  std::size_t written = 0;
-  while (written < text.size()) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-    const Room room = WaitForOutput(std::max<int>(0, left.count()));
-    if (room == Room::kNoOutput) break;
-    if (room == Room::kNone) {
-      if (Clock::now() >= deadline) return {written, true};
-      continue;
-    }
-    const ssize_t part = WriteSome(text.substr(written));
-    if (part < 0 && errno != EINTR && errno != EAGAIN) break;
-    if (part > 0) written += part;
+  auto& state = *state_;
+  {
+    const std::lock_guard lock(state.watch);
+    state.writer = pthread_self();
+    state.writing = true;
+    state.cut = false;
+    state.began = State::Clock::now();
+    if (state.idle) state.watched.notify_one();
   }
-  return {text.size(), false};
+  std::size_t written = 0;
+  bool cut = false;
+  while (written < text.size()) {
+    const ssize_t part = write(STDOUT_FILENO, text.data() + written, text.size() - written);
+    if (part > 0) written += part;
+    if (part > 0 && written < text.size()) continue;
+    if (part < 0 && errno == EINTR) {
+      const std::lock_guard lock(state.watch);
+      if (!state.cut) continue;
+      cut = true;
+    }
+    break;
+  }
+  {
+    const std::lock_guard lock(state.watch);
+    cut = cut || (state.cut && written < text.size());
+    state.writing = false;
+    state.ended = State::Clock::now();
+  }
+  return {cut ? written : text.size(), cut};
 }
 
 void StandardOutput::Wake() {
