@@ -185,8 +185,7 @@ class LogFileSink final : public spdlog::sinks::base_sink<std::mutex> {
     if (!file_ && reopen_ && Due(failed_at_, kRetry, message.time)) {
       if (OpenAgain()) {
         Say(AsLine(*formatter_,
-                   "the log file was deleted, and made again here: what it held is "
-                   "lost"));
+                   "the log file was deleted, and made again here: what it held is lost"));
         reopen_ = false;
       } else {
         failed_at_ = message.time;

@@ -120,6 +120,8 @@ struct StandardOutput::State {
   const std::chrono::milliseconds limit;
   std::function<bool()> resume;
   std::atomic<bool> stopping = false;
+  // Put back when the library is unloaded, since the handler goes with it.
+  struct sigaction replaced {};
 
   // Under `watch`: the write in progress, and when it began or the last ended.
   std::mutex watch;
@@ -165,7 +167,7 @@ StandardOutput::StandardOutput(std::chrono::milliseconds limit, std::function<bo
     : state_(new State(limit, std::move(resume))) {
   struct sigaction action {};
   action.sa_handler = Interrupt;
-  sigaction(kCutSignal, &action, nullptr);
+  sigaction(kCutSignal, &action, &state_->replaced);
   state_->watchdog = std::thread([&state = *state_] { state.Watch(); });
   state_->waiter = std::thread([&state = *state_] {
     std::unique_lock lock(state.mutex);
@@ -189,6 +191,7 @@ StandardOutput::~StandardOutput() {
   state_->watched.notify_one();
   state_->waiter.join();
   state_->watchdog.join();
+  sigaction(kCutSignal, &state_->replaced, nullptr);
 }
 
 StandardOutput::Written StandardOutput::Write(std::string_view text) {
