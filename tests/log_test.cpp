@@ -494,6 +494,7 @@ TEST_F(LogTest, LaterRunsOfAProgramTakeTheSameFiles) {
   const auto count = [](const fs::path& folder) {
     return std::distance(fs::directory_iterator(folder), {});
   };
+  const auto began = fs::file_time_type::clock::now();
   std::vector<std::ptrdiff_t> counts;
   for (int run = 0; run < 6; ++run) {
     Writers writers(shared, folder_, 200, 4096);
@@ -508,9 +509,10 @@ TEST_F(LogTest, LaterRunsOfAProgramTakeTheSameFiles) {
     counts.push_back(count(shared));
   }
   EXPECT_THAT(counts, testing::Each(counts[1]));
-  // This process and three more at once.
+  // Each child opens a file there at its start: this process's and at most three more.
   static const std::regex kBounded(R"(tavin-kalo(-[234])?(\.\d)?\.log)");
   for (const auto& entry : fs::directory_iterator(defaults)) {
+    if (entry.last_write_time() < began) continue;
     EXPECT_TRUE(std::regex_match(entry.path().filename().string(), kBounded)) << entry.path();
   }
 }
