@@ -78,8 +78,6 @@ TEST(LifetimeTest, LoadUseAndUnloadInALoop) {
     {
       const Library library;
       library.KALO_EXPORT(DestroyKaloApiEngine)(JoinedEngine(library));
-      // Once, stay until the periodic flush has run.
-      if (round == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2200));
       library.KALO_EXPORT(WriteKaloLog)(KALO_LOG_LEVEL_INFO, "last line of round %d.", round);
     }
     ASSERT_FALSE(Library::IsLoaded());

@@ -3,16 +3,20 @@
 #else
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <future>
 #include <map>
+#include <numeric>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -29,10 +33,17 @@ using Clock = std::chrono::steady_clock;
 
 constexpr char kFile[] = "tavin-kalo.log";
 constexpr std::uint32_t kLarge = 1 << 30;
-// Where the parent tells its children to log.
+// What the parent tells its children: where to log, how to name their lines and signals, how many
+// lines to write at which file size, how to end.
 constexpr char kFolderVariable[] = "KALO_TEST_LOG_FOLDER";
+constexpr char kLabelVariable[] = "KALO_TEST_LOG_LABEL";
+constexpr char kLinesVariable[] = "KALO_TEST_LOG_LINES";
+constexpr char kSizeVariable[] = "KALO_TEST_LOG_SIZE";
+constexpr char kEndVariable[] = "KALO_TEST_LOG_END";
 // Longer than any call should take, shorter than the waits that once held them.
 constexpr auto kHeld = std::chrono::milliseconds(80);
+// A full output holds a call for about 100 ms before the write is cut short.
+constexpr auto kHeldByAFullOutput = std::chrono::milliseconds(200);
 
 int Count(const std::string& text, std::string_view part) {
   int count = 0;
@@ -51,21 +62,22 @@ Clock::duration LongestOf(int lines, const char* format) {
   return longest;
 }
 
+std::string ReadWhole(const fs::path& path) {
+  std::ostringstream text;
+  text << std::ifstream(path, std::ios::binary).rdbuf();
+  return text.str();
+}
+
 // Every log file in `folder`, read whole.
 std::string ReadLogs(const fs::path& folder) {
   std::string text;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().extension() != ".log") continue;
-    std::ostringstream file;
-    file << std::ifstream(entry.path(), std::ios::binary).rdbuf();
-    text += file.str();
+    if (entry.path().extension() == ".log") text += ReadWhole(entry.path());
   }
   return text;
 }
 
 #ifdef _WIN32
-int ProcessId() { return static_cast<int>(GetCurrentProcessId()); }
-
 fs::path ThisProgram() {
   wchar_t name[MAX_PATH];
   return fs::path(std::wstring_view(name, GetModuleFileNameW(nullptr, name, MAX_PATH)));
@@ -146,8 +158,6 @@ class Child {
   PROCESS_INFORMATION process_{};
 };
 #else
-int ProcessId() { return getpid(); }
-
 fs::path ThisProgram() { return fs::read_symlink("/proc/self/exe"); }
 
 void SetVariable(const char* name, const std::string& value) { setenv(name, value.c_str(), 1); }
@@ -322,84 +332,269 @@ TEST_F(LogTest, NoLineIsLostWhileSettingsChange) {
   EXPECT_EQ(Count(TakeLog(), "counted"), 2 * kLines);
 }
 
-// Waits up to 30 s for `path` to exist.
-bool AppearsSoon(const fs::path& path) {
-  for (int round = 0; round < 30'000 && !fs::exists(path); ++round) {
+// Waits up to `wait` for `path` to exist.
+bool AppearsSoon(const fs::path& path, Clock::duration wait = std::chrono::seconds(30)) {
+  for (const auto end = Clock::now() + wait; !fs::exists(path) && Clock::now() < end;) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return fs::exists(path);
 }
 
-// Run by the tests below, in processes of their own. Each says when it has opened the log, and all
-// write at once.
-TEST(LogChild, DISABLED_WritesLines) {
-  const char* const folder = std::getenv(kFolderVariable);
-  ASSERT_NE(folder, nullptr);
-  InitKaloLogger(folder, 64 * 1024, 2);
-  std::ofstream(fs::path(folder) / ("ready " + std::to_string(ProcessId())));
-  ASSERT_TRUE(AppearsSoon(fs::path(folder) / "go"));
-  const std::string format = "process " + std::to_string(ProcessId()) + " line %d.";
-  EXPECT_LT(LongestOf(1000, format.c_str()), kHeld);
+std::string Variable(const char* name, const char* otherwise = "") {
+  const char* const value = std::getenv(name);
+  return value ? value : otherwise;
 }
 
-// With an output that nobody reads, then until the parent has read it again.
-TEST(LogChild, DISABLED_WritesIntoAnUnreadOutput) {
-  const char* const folder = std::getenv(kFolderVariable);
-  ASSERT_NE(folder, nullptr);
-  InitKaloLogger(folder, kLarge, 2);
-  // Some 1.4 MB, more than any pipe and the queue hold.
-  const std::string format = "unread %d. " + std::string(200, 'x');
-  EXPECT_LT(LongestOf(5000, format.c_str()), kHeld);
-  std::ofstream(fs::path(folder) / "written");
-  for (int round = 0; round < 3000 && !fs::exists(fs::path(folder) / "seen"); ++round) {
-    WriteKaloLog(2, "resumed.");
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+void ExitNow() {
+#ifdef _WIN32
+  ExitProcess(0);
+#else
+  _exit(0);
+#endif
+}
+
+// Run by the tests below, in processes of their own. This one says when it has opened the log,
+// waits for its word, then writes its lines, each "<label> line <number>.".
+TEST(LogChild, DISABLED_WritesLines) {
+  const fs::path folder = Variable(kFolderVariable);
+  const std::string label = Variable(kLabelVariable);
+  InitKaloLogger(Variable(kFolderVariable).c_str(), std::stoul(Variable(kSizeVariable, "65536")),
+                 2);
+  std::ofstream(folder / ("ready " + label));
+  ASSERT_TRUE(AppearsSoon(folder / ("go " + label)));
+  const std::string format = label + " line %d.";
+  EXPECT_LT(LongestOf(std::stoi(Variable(kLinesVariable, "1000")), format.c_str()), kHeld);
+}
+
+TEST(LogChild, DISABLED_WritesKilobyteLines) {
+  InitKaloLogger(Variable(kFolderVariable).c_str(), kLarge, 2);
+  const std::string format = "kb %d " + std::string(1000, 'x') + ".";
+  for (int line = 0; line < 2000; ++line) WriteKaloLog(2, format.c_str(), line);
+}
+
+// Then ends by ExitProcess, or by returning from main.
+TEST(LogChild, DISABLED_WritesFiveLinesAndEnds) {
+  InitKaloLogger(Variable(kFolderVariable).c_str(), kLarge, 2);
+  for (int line = 0; line < 5; ++line) WriteKaloLog(2, "last %d.", line);
+  if (Variable(kEndVariable) == "exit") ExitNow();
+}
+
+// As a console host does that prints its own lines, unbuffered, between calls.
+TEST(LogChild, DISABLED_PrintsBetweenCalls) {
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
+  InitKaloLogger(Variable(kFolderVariable).c_str(), kLarge, 2);
+  const std::string own(200, 'h');
+  for (int line = 0; line < 300; ++line) {
+    WriteKaloLog(2, "engine %d.", line);
+    std::printf("host line %d %s.\n", line, own.c_str());
   }
+}
+
+// For 10 s with an output that nobody reads, then once more when the parent has read the count.
+TEST(LogChild, DISABLED_WritesIntoAnUnreadOutput) {
+  const fs::path folder = Variable(kFolderVariable);
+  InitKaloLogger(Variable(kFolderVariable).c_str(), kLarge, 2);
+  const std::string format = "unread %d. " + std::string(200, 'x');
+  Clock::duration longest{};
+  int lines = 0;
+  for (const auto end = Clock::now() + std::chrono::seconds(10); Clock::now() < end;) {
+    longest = std::max(longest, LongestOf(1, (format + std::to_string(lines++)).c_str()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_LT(longest, kHeldByAFullOutput);
+  std::ofstream(folder / "written") << lines;
+  ASSERT_TRUE(AppearsSoon(folder / "seen"));
+  WriteKaloLog(2, "resumed.");
 }
 
 TEST(LogChild, DISABLED_Logs) { WriteKaloLog(2, "child done."); }
 
-TEST_F(LogTest, TwoProcessesOfOneProgramLoseNoLineAndHoldNoCall) {
-  const fs::path shared = fs::absolute(folder_ / "shared");
-  SetVariable(kFolderVariable, Utf8(shared));
-  Output first_output(folder_ / "first.txt"), second_output(folder_ / "second.txt");
-  Child first(ThisProgram(), "LogChild.DISABLED_WritesLines", folder_, first_output);
-  Child second(ThisProgram(), "LogChild.DISABLED_WritesLines", folder_, second_output);
-  const auto ready = [&] {
-    return std::count_if(fs::directory_iterator(shared), {}, [](const auto& entry) {
-      return entry.path().filename().string().starts_with("ready ");
-    });
-  };
-  for (int round = 0; round < 30'000 && (!fs::exists(shared) || ready() < 2); ++round) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+// Children of DISABLED_WritesLines in one folder, each with its own label.
+class Writers {
+ public:
+  Writers(const fs::path& folder, const fs::path& outputs, int lines, std::uint32_t size)
+      : folder_(fs::absolute(folder)), outputs_(outputs) {
+    const std::u8string folder_name = folder_.u8string();
+    SetVariable(kFolderVariable, reinterpret_cast<const char*>(folder_name.c_str()));
+    SetVariable(kLinesVariable, std::to_string(lines));
+    SetVariable(kSizeVariable, std::to_string(size));
   }
-  std::ofstream(shared / "go");
-  ASSERT_EQ(first.Wait(), 0) << ReadFile(folder_ / "first.txt");
-  ASSERT_EQ(second.Wait(), 0) << ReadFile(folder_ / "second.txt");
+
+  // Once it has opened its log.
+  void Start(const std::string& label) {
+    SetVariable(kLabelVariable, label);
+    auto& [output, child] = children_[label];
+    output = std::make_unique<Output>(outputs_ / (label + ".txt"));
+    child =
+        std::make_unique<Child>(ThisProgram(), "LogChild.DISABLED_WritesLines", outputs_, *output);
+    EXPECT_TRUE(AppearsSoon(folder_ / ("ready " + label))) << label;
+  }
+  void Go(const std::string& label) { std::ofstream(folder_ / ("go " + label)); }
+  void Finish(const std::string& label) {
+    EXPECT_EQ(children_[label].second->Wait(), 0) << ReadWhole(outputs_ / (label + ".txt"));
+    children_.erase(label);
+  }
+
+ private:
+  const fs::path folder_;
+  const fs::path outputs_;
+  std::map<std::string, std::pair<std::unique_ptr<Output>, std::unique_ptr<Child>>> children_;
+};
+
+TEST_F(LogTest, TwoProcessesOfOneProgramLoseNoLineAndHoldNoCall) {
+  const fs::path shared = folder_ / "shared";
+  Writers writers(shared, folder_, 1000, 64 * 1024);
+  for (const char* label : {"first", "second"}) writers.Start(label);
+  for (const char* label : {"first", "second"}) writers.Go(label);
+  for (const char* label : {"first", "second"}) writers.Finish(label);
 
   static const std::regex kWhole(R"(\[[-\d]+ [:.\d]+\]\[\d+\]\[\w\]\[[\w.]+:\d+\] [^\r]*\r)");
-  static const std::regex kCounted(R"(.* process (\d+) line (\d+)\.\r)");
-  std::map<int, std::set<int>> lines;
+  static const std::regex kCounted(R"(.* (\w+) line (\d+)\.\r)");
+  std::map<std::string, std::set<int>> lines;
   int counted = 0;
   std::istringstream logs(ReadLogs(shared));
   for (std::string line; std::getline(logs, line);) {
     ASSERT_TRUE(std::regex_match(line, kWhole)) << line;
     std::smatch match;
     if (!std::regex_match(line, match, kCounted)) continue;
-    lines[std::stoi(match[1])].insert(std::stoi(match[2]));
+    lines[match[1]].insert(std::stoi(match[2]));
     ++counted;
   }
   EXPECT_EQ(counted, 2000);
   ASSERT_EQ(lines.size(), 2u);
   for (const auto& [process, numbers] : lines) EXPECT_EQ(numbers.size(), 1000u) << process;
-  // The second to come wrote beside the first, its id in its file's name. They may trade places
-  // when they rotate, so either may have.
-  EXPECT_TRUE(std::any_of(fs::directory_iterator(shared), {}, [&](const auto& entry) {
-    const std::string name = entry.path().filename().string();
-    return std::any_of(lines.begin(), lines.end(), [&](const auto& process) {
-      return name.starts_with("tavin-kalo-" + std::to_string(process.first) + ".");
-    });
-  }));
+  EXPECT_TRUE(fs::exists(shared / "tavin-kalo-2.log"));
+}
+
+// The second of two processes keeps its own file when the first has ended, so that neither pushes
+// the other's lines out of the rotation.
+TEST_F(LogTest, AProcessKeepsItsFileWhenAnotherEnds) {
+  const fs::path shared = folder_ / "shared";
+  Writers first(shared, folder_, 70, 4096);
+  first.Start("A");
+  Writers second(shared, folder_, 130, 4096);
+  second.Start("B");
+  first.Go("A");
+  first.Finish("A");
+  second.Go("B");
+  second.Finish("B");
+  const std::string logs = ReadLogs(shared);
+  for (const auto& [label, lines] : {std::pair("A", 70), std::pair("B", 130)}) {
+    for (int line = 0; line < lines; ++line) {
+      EXPECT_EQ(Count(logs, std::string(label) + " line " + std::to_string(line) + "."), 1)
+          << label << line;
+    }
+  }
+}
+
+// Their files are bounded by how many run at once, not by how many have run.
+TEST_F(LogTest, LaterRunsOfAProgramTakeTheSameFiles) {
+  const fs::path shared = folder_ / "shared";
+  const fs::path defaults = DefaultLogFolders() / ThisProgram().stem();
+  const auto count = [](const fs::path& folder) {
+    return std::distance(fs::directory_iterator(folder), {});
+  };
+  const auto began = fs::file_time_type::clock::now();
+  std::vector<std::ptrdiff_t> counts;
+  for (int run = 0; run < 6; ++run) {
+    Writers writers(shared, folder_, 200, 4096);
+    const std::string round = "r" + std::to_string(run);
+    const std::string labels[] = {round + "a", round + "b", round + "c"};
+    for (const std::string& label : labels) writers.Start(label);
+    for (const std::string& label : labels) writers.Go(label);
+    for (const std::string& label : labels) writers.Finish(label);
+    for (const auto& entry : fs::directory_iterator(shared)) {
+      if (entry.path().extension() != ".log") fs::remove(entry.path());
+    }
+    counts.push_back(count(shared));
+  }
+  EXPECT_THAT(counts, testing::Each(counts[1]));
+  // Each child opens a file there at its start: this process's and at most three more.
+  static const std::regex kBounded(R"(tavin-kalo(-[234])?(\.\d)?\.log)");
+  for (const auto& entry : fs::directory_iterator(defaults)) {
+    if (entry.last_write_time() < began) continue;
+    EXPECT_TRUE(std::regex_match(entry.path().filename().string(), kBounded)) << entry.path();
+  }
+}
+
+// The numbers of the whole lines "kb N x…x." in `text`.
+std::vector<int> KilobyteLines(const std::string& text) {
+  const std::string tail = " " + std::string(1000, 'x') + ".\r";
+  std::vector<int> numbers;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    const auto at = line.find("] [external] kb ");
+    if (at == line.npos) continue;
+    std::size_t digits = 0;
+    const int number = std::stoi(line.substr(at + 16), &digits);
+    if (line.substr(at + 16 + digits) == tail) numbers.push_back(number);
+  }
+  return numbers;
+}
+
+TEST_F(LogTest, AReaderOfStandardOutputGetsEveryLineInOrder) {
+  SetVariable(kFolderVariable, Utf8(fs::absolute(folder_ / "kb")));
+  std::vector<int> every(2000);
+  std::iota(every.begin(), every.end(), 0);
+  const struct {
+    const char* reader;
+    std::optional<std::chrono::milliseconds> pause;
+  } cases[] = {{"a pipe read at once", std::chrono::milliseconds(0)},
+               {"a pipe read 4 KiB each 20 ms", std::chrono::milliseconds(20)},
+               {"a file", std::nullopt}};
+  for (const auto& [reader, pause] : cases) {
+    const fs::path file = folder_ / "kb.txt";
+    auto output = pause ? std::make_unique<Output>() : std::make_unique<Output>(file);
+    Child child(ThisProgram(), "LogChild.DISABLED_WritesKilobyteLines", folder_, *output);
+    std::string copied;
+    if (pause) {
+      for (std::string got; !(got = output->Read()).empty(); copied += got) {
+        std::this_thread::sleep_for(*pause);
+      }
+    }
+    EXPECT_EQ(child.Wait(), 0) << reader;
+    if (!pause) copied = ReadFile(file);
+    EXPECT_EQ(KilobyteLines(copied), every) << reader;
+  }
+}
+
+TEST_F(LogTest, TheLastLinesBeforeTheEndReachStandardOutput) {
+  SetVariable(kFolderVariable, Utf8(fs::absolute(folder_ / "end")));
+  for (const char* end : {"exit", "return"}) {
+    SetVariable(kEndVariable, end);
+    for (int run = 0; run < 10; ++run) {
+      Output output;
+      Child child(ThisProgram(), "LogChild.DISABLED_WritesFiveLinesAndEnds", folder_, output);
+      std::string copied;
+      for (std::string got; !(got = output.Read()).empty();) copied += got;
+      EXPECT_EQ(child.Wait(), 0) << end;
+      for (int line = 0; line < 5; ++line) {
+        EXPECT_EQ(Count(copied, "last " + std::to_string(line) + ".\r\n"), 1)
+            << end << run << copied;
+      }
+    }
+  }
+}
+
+TEST_F(LogTest, AHostsOwnLinesStayWhole) {
+  SetVariable(kFolderVariable, Utf8(fs::absolute(folder_ / "host")));
+  Output output;
+  Child child(ThisProgram(), "LogChild.DISABLED_PrintsBetweenCalls", folder_, output);
+  std::string copied;
+  for (std::string got; !(got = output.Read()).empty();) copied += got;
+  EXPECT_EQ(child.Wait(), 0);
+  std::set<std::string> whole;
+  std::istringstream lines(copied);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    if (line.find("host line") != line.npos) whole.insert(line);
+  }
+  for (int line = 0; line < 300; ++line) {
+    EXPECT_EQ(whole.count("host line " + std::to_string(line) + " " + std::string(200, 'h') + "."),
+              1)
+        << line;
+  }
+  EXPECT_EQ(Count(copied, "] [external] engine "), 300);
 }
 
 TEST_F(LogTest, StandardOutputThatNobodyReadsHoldsNoCall) {
@@ -407,11 +602,14 @@ TEST_F(LogTest, StandardOutputThatNobodyReadsHoldsNoCall) {
   SetVariable(kFolderVariable, Utf8(folder));
   Output output;
   Child child(ThisProgram(), "LogChild.DISABLED_WritesIntoAnUnreadOutput", folder_, output);
-  ASSERT_TRUE(AppearsSoon(folder / "written")) << "a full pipe held the calls";
+  ASSERT_TRUE(AppearsSoon(folder / "written", std::chrono::seconds(40)))
+      << "a full pipe held the calls";
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const int lines = std::stoi(ReadFile(folder / "written"));
 
-  // Read again, the copy goes on, and says how many lines it left out.
+  // Read again, the copy says how many lines it left out, and goes on.
   std::string copied;
-  for (std::string got; copied.find("resumed.") == copied.npos; copied += got) {
+  for (std::string got; copied.find("lines were left out") == copied.npos; copied += got) {
     if ((got = output.Read()).empty()) break;
   }
   std::ofstream(folder / "seen");
@@ -420,9 +618,13 @@ TEST_F(LogTest, StandardOutputThatNobodyReadsHoldsNoCall) {
                                               std::min<std::size_t>(copied.size(), 2000));
   std::smatch left_out;
   ASSERT_TRUE(std::regex_search(copied, left_out, std::regex(R"(\] (\d+) lines were left out)")));
-  EXPECT_GT(std::stoi(left_out[1]), 0);
+  EXPECT_EQ(Count(copied, "lines were left out"), 1);
   EXPECT_LT(copied.find("left out"), copied.find("resumed."));
-  EXPECT_EQ(Count(ReadFile(folder / kFile), "unread "), 5000);
+  // Each line either came or was counted, and so were only the few lines of setting the log.
+  const int came_or_counted = Count(copied, std::string(200, 'x')) + std::stoi(left_out[1]);
+  EXPECT_GE(came_or_counted, lines);
+  EXPECT_LE(came_or_counted, lines + 8);
+  EXPECT_EQ(Count(ReadFile(folder / kFile), "unread "), lines);
 }
 
 TEST_F(LogTest, ADefaultFolderThatCannotBeMadeGivesNoFileAndSaysSoOnce) {
@@ -448,6 +650,50 @@ TEST_F(LogTest, ADefaultFolderThatCannotBeMadeGivesNoFileAndSaysSoOnce) {
   }
   fs::remove(program);
 }
+
+#ifndef _WIN32
+// Wine cannot delete a file that is open, nor refuse a write in part, as Linux and Windows can.
+TEST_F(LogTest, AFileDeletedWithItsFolderIsMadeAgainAtTheNextLine) {
+  const fs::path folder = folder_ / "deleted";
+  InitKaloLogger(Utf8(folder).c_str(), kLarge, 2);
+  WriteKaloLog(2, "before.");
+  fs::remove_all(folder);
+  // The file is asked at most every 100 ms.
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  WriteKaloLog(2, "after.");
+  const std::string log = ReadFile(folder / kFile);
+  EXPECT_THAT(
+      log, testing::AllOf(HasSubstr("] the log file was deleted, and made again here: what it held "
+                                    "is lost\r\n"),
+                          testing::EndsWith("] [external] after.\r\n"), Not(HasSubstr("before."))));
+}
+
+TEST_F(LogTest, ALineThatTheFileTookInPartIsEndedBeforeTheNext) {
+  const fs::path folder = folder_ / "full";
+  InitKaloLogger(Utf8(folder).c_str(), kLarge, 2);
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit full = saved;
+  full.rlim_cur = fs::file_size(folder / kFile) + 40;
+  signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  WriteKaloLog(2, "torn.");
+  WriteKaloLog(2, "not written.");
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, SIG_DFL);
+  WriteKaloLog(2, "whole.");
+
+  std::istringstream lines(ReadFile(folder / kFile));
+  std::vector<std::string> last;
+  for (std::string line; std::getline(lines, line);) last.push_back(line);
+  ASSERT_GE(last.size(), 3u);
+  // And the CR of the notice's line end that ends it.
+  EXPECT_EQ(last.end()[-3].size(), 41u);
+  EXPECT_THAT(last.end()[-2],
+              testing::EndsWith("] 2 lines were lost here: the file took no more\r"));
+  EXPECT_THAT(last.end()[-1], testing::EndsWith("] [external] whole.\r"));
+}
+#endif
 
 #ifdef _WIN32
 // Each is said once, on standard output, and the next setting opens a file again.

@@ -300,8 +300,7 @@ int RunCase(const Case& test, int megabytes) {
   return 0;
 }
 
-// This program, started on one case. Its output is read as it comes, since a full pipe would
-// stop it.
+// This program, started on one case.
 class Child {
  public:
   Child(int index, int megabytes) {
@@ -311,7 +310,9 @@ class Child {
                           std::to_string(megabytes);
     SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
     HANDLE write = nullptr;
-    CreatePipe(&read_, &write, &inherit, 0);
+    // Room for all that it prints: the children are read one after another, and the library leaves
+    // its lines out of an output that holds them.
+    CreatePipe(&read_, &write, &inherit, 1 << 20);
     SetHandleInformation(read_, HANDLE_FLAG_INHERIT, 0);
     STARTUPINFOA startup{};
     startup.cb = sizeof(startup);

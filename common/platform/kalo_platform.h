@@ -30,12 +30,15 @@ std::string GetDefaultLogDirectory();
 class LogFile {
  public:
   // Null when another process writes to `path`. Throws when it cannot be opened for another reason.
+  // Makes the folders that `path` lacks.
   static std::unique_ptr<LogFile> Open(const NativePath& path);
   ~LogFile();
 
-  // What does not reach the disk is lost: the log has nowhere to say so.
-  void Write(std::string_view text);
+  // Gives how much of `text` reached the file.
+  std::size_t Write(std::string_view text);
   std::uint64_t size() const { return size_; }
+  // True once the file has been deleted, so that what is written to it is lost.
+  bool Gone() const;
 
  private:
   LogFile(std::intptr_t handle, std::uint64_t size) : handle_(handle), size_(size) {}
@@ -49,18 +52,26 @@ class LogFile {
 // move that fails, so that no file is replaced before it has moved on.
 bool RotateFiles(std::span<const NativePath> names);
 
-// Runs `drain` on a background thread after each Wake, one run at a time. `drain` writes through
-// Write, which a full pipe may hold; the destructor interrupts that write, then waits for the run.
-class OutputThread {
+// Standard output as the host has it at each write, written in the calling thread. A write that the
+// output holds for longer than `limit` is cut short, so that an output that nobody reads holds no
+// call for long. After a cut, Wake has a thread of its own call `resume` each time the output may
+// take text again, until `resume` gives true; the destructor interrupts that wait.
+class StandardOutput {
  public:
-  explicit OutputThread(std::function<void()> drain);
-  ~OutputThread();
+  struct Written {
+    std::size_t bytes;
+    // The output held the write for longer than the limit. An output that is missing or fails
+    // otherwise has no reader, and counts as written.
+    bool cut;
+  };
 
+  StandardOutput(std::chrono::milliseconds limit, std::function<bool()> resume);
+  ~StandardOutput();
+
+  Written Write(std::string_view text);
   void Wake();
-  // To standard output, from `drain` alone. Gives up once the destructor has begun.
-  void Write(std::string_view text);
-  // For the end of the process, when no thread is left to write: as much of `text` as standard
-  // output takes without waiting.
+  // For the end of the process, when no thread is left to cut a write short: all of `text` if
+  // standard output takes it without waiting, else nothing.
   static void WriteWithoutWaiting(std::string_view text);
 
  private:
@@ -86,17 +97,6 @@ void EndThreadEarly();
 #else
 inline void EndThreadEarly() {}
 #endif
-
-// Calls `tick` on a background thread. Safe to destroy while the library is being unloaded.
-class PeriodicTimer {
- public:
-  PeriodicTimer(std::chrono::milliseconds period, void (*tick)());
-  ~PeriodicTimer();
-
- private:
-  struct State;
-  std::unique_ptr<State> state_;
-};
 
 // A static object that is destroyed when the library is unloaded, but left alone when the process
 // ends: other threads are then still using it, or were killed while holding its locks.

@@ -1,17 +1,17 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
-#include <future>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -65,9 +65,16 @@ std::unique_ptr<LogFile> LogFile::Open(const NativePath& path) {
 
 LogFile::~LogFile() { close(static_cast<int>(handle_)); }
 
-void LogFile::Write(std::string_view text) {
+std::size_t LogFile::Write(std::string_view text) {
   const ssize_t written = write(static_cast<int>(handle_), text.data(), text.size());
-  if (written > 0) size_ += written;
+  if (written <= 0) return 0;
+  size_ += written;
+  return written;
+}
+
+bool LogFile::Gone() const {
+  struct stat status {};
+  return fstat(static_cast<int>(handle_), &status) == 0 && status.st_nlink == 0;
 }
 
 bool RotateFiles(std::span<const NativePath> names) {
@@ -79,41 +86,147 @@ bool RotateFiles(std::span<const NativePath> names) {
   return moved;
 }
 
-struct OutputThread::State {
-  explicit State(std::function<void()> drain) : drain(std::move(drain)) {}
+namespace {
 
-  std::function<void()> drain;
+// The output's state; `wait` at most, in milliseconds.
+enum class Room { kSome, kNone, kNoOutput };
+Room WaitForOutput(int wait) {
+  pollfd output{STDOUT_FILENO, POLLOUT, 0};
+  const int ready = poll(&output, 1, wait);
+  if (ready == 0 || (ready < 0 && errno == EINTR)) return Room::kNone;
+  if (ready < 0 || output.revents != POLLOUT) return Room::kNoOutput;
+  return Room::kSome;
+}
+
+// How often the watchdog looks at a write in progress, and how long it goes on looking once writes
+// stop.
+constexpr auto kWatchPeriod = std::chrono::milliseconds(20);
+constexpr auto kWatchIdle = std::chrono::seconds(1);
+// Interrupts a write, as cancelling does on Windows; ignored by default, so a stray one harms none.
+constexpr int kCutSignal = SIGURG;
+
+void Interrupt(int) {}
+
+}  // namespace
+
+// As on Windows, a write blocks, and a watchdog cuts it short once it has taken too long: here by a
+// signal, under the lock that the writer takes to end its write, so that only that write is cut.
+struct StandardOutput::State {
+  using Clock = std::chrono::steady_clock;
+
+  State(std::chrono::milliseconds limit, std::function<bool()> resume)
+      : limit(limit), resume(std::move(resume)) {}
+
+  const std::chrono::milliseconds limit;
+  std::function<bool()> resume;
+  std::atomic<bool> stopping = false;
+  // Put back when the library is unloaded, since the handler goes with it.
+  struct sigaction replaced {};
+
+  // Under `watch`: the write in progress, and when it began or the last ended.
+  std::mutex watch;
+  std::condition_variable watched;
+  pthread_t writer{};
+  bool writing = false;
+  bool cut = false;
+  bool idle = true;
+  Clock::time_point began, ended;
+  std::thread watchdog;
+
+  // The wait for room after a cut.
   std::mutex mutex;
   std::condition_variable woken;
   bool awake = false;
-  std::atomic<bool> stopping = false;
-  std::thread thread;
+  std::thread waiter;
+
+  void Watch() {
+    std::unique_lock lock(watch);
+    while (!stopping) {
+      if (writing && Clock::now() - began > limit) {
+        cut = true;
+        pthread_kill(writer, kCutSignal);
+      }
+      idle = !writing && Clock::now() - ended > kWatchIdle;
+      if (idle) {
+        watched.wait(lock, [&] { return writing || stopping; });
+        idle = false;
+      } else {
+        watched.wait_for(lock, kWatchPeriod);
+      }
+    }
+  }
+
+  void Resume() {
+    while (!stopping) {
+      if (WaitForOutput(50) != Room::kNone && resume()) return;
+    }
+  }
 };
 
-OutputThread::OutputThread(std::function<void()> drain) : state_(new State(std::move(drain))) {
-  state_->thread = std::thread([&state = *state_] {
+StandardOutput::StandardOutput(std::chrono::milliseconds limit, std::function<bool()> resume)
+    : state_(new State(limit, std::move(resume))) {
+  struct sigaction action {};
+  action.sa_handler = Interrupt;
+  sigaction(kCutSignal, &action, &state_->replaced);
+  state_->watchdog = std::thread([&state = *state_] { state.Watch(); });
+  state_->waiter = std::thread([&state = *state_] {
     std::unique_lock lock(state.mutex);
     while (true) {
       state.woken.wait(lock, [&] { return state.awake || state.stopping; });
       if (state.stopping) return;
       state.awake = false;
       lock.unlock();
-      state.drain();
+      state.Resume();
       lock.lock();
     }
   });
 }
 
-OutputThread::~OutputThread() {
+StandardOutput::~StandardOutput() {
   {
-    const std::lock_guard lock(state_->mutex);
+    const std::scoped_lock lock(state_->mutex, state_->watch);
     state_->stopping = true;
   }
   state_->woken.notify_one();
-  state_->thread.join();
+  state_->watched.notify_one();
+  state_->waiter.join();
+  state_->watchdog.join();
+  sigaction(kCutSignal, &state_->replaced, nullptr);
 }
 
-void OutputThread::Wake() {
+StandardOutput::Written StandardOutput::Write(std::string_view text) {
+  auto& state = *state_;
+  {
+    const std::lock_guard lock(state.watch);
+    state.writer = pthread_self();
+    state.writing = true;
+    state.cut = false;
+    state.began = State::Clock::now();
+    if (state.idle) state.watched.notify_one();
+  }
+  std::size_t written = 0;
+  bool cut = false;
+  while (written < text.size()) {
+    const ssize_t part = write(STDOUT_FILENO, text.data() + written, text.size() - written);
+    if (part > 0) written += part;
+    if (part > 0 && written < text.size()) continue;
+    if (part < 0 && errno == EINTR) {
+      const std::lock_guard lock(state.watch);
+      if (!state.cut) continue;
+      cut = true;
+    }
+    break;
+  }
+  {
+    const std::lock_guard lock(state.watch);
+    cut = cut || (state.cut && written < text.size());
+    state.writing = false;
+    state.ended = State::Clock::now();
+  }
+  return {cut ? written : text.size(), cut};
+}
+
+void StandardOutput::Wake() {
   {
     const std::lock_guard lock(state_->mutex);
     state_->awake = true;
@@ -121,48 +234,12 @@ void OutputThread::Wake() {
   state_->woken.notify_one();
 }
 
-// A write waits for room in short rounds, so that the destructor need not wait for a reader.
-void OutputThread::Write(std::string_view text) {
-  while (!text.empty() && !state_->stopping) {
-    pollfd output{STDOUT_FILENO, POLLOUT, 0};
-    const int ready = poll(&output, 1, 50);
-    if (ready < 0 && errno != EINTR) return;
-    if (ready <= 0) continue;
-    if (output.revents & (POLLERR | POLLHUP | POLLNVAL)) return;
-    const ssize_t written =
-        write(STDOUT_FILENO, text.data(), std::min<std::size_t>(text.size(), PIPE_BUF));
-    if (written < 0 && errno != EINTR && errno != EAGAIN) return;
-    if (written > 0) text.remove_prefix(written);
-  }
-}
-
-void OutputThread::WriteWithoutWaiting(std::string_view text) {
-  while (!text.empty()) {
-    pollfd output{STDOUT_FILENO, POLLOUT, 0};
-    if (poll(&output, 1, 0) != 1 || output.revents != POLLOUT) return;
-    const ssize_t written =
-        write(STDOUT_FILENO, text.data(), std::min<std::size_t>(text.size(), PIPE_BUF));
-    if (written <= 0) return;
-    text.remove_prefix(written);
-  }
+void StandardOutput::WriteWithoutWaiting(std::string_view text) {
+  // Nothing is written unless the whole fits, which is as much as a pipe promises.
+  if (text.size() > PIPE_BUF || WaitForOutput(0) != Room::kSome) return;
+  static_cast<void>(write(STDOUT_FILENO, text.data(), text.size()));
 }
 
 bool ProcessIsExiting() { return !unloading; }
-
-struct PeriodicTimer::State {
-  std::promise<void> stop;
-  std::thread thread;
-};
-
-PeriodicTimer::PeriodicTimer(std::chrono::milliseconds period, void (*tick)()) : state_(new State) {
-  state_->thread = std::thread([period, tick, stopped = state_->stop.get_future()] {
-    while (stopped.wait_for(period) == std::future_status::timeout) tick();
-  });
-}
-
-PeriodicTimer::~PeriodicTimer() {
-  state_->stop.set_value();
-  state_->thread.join();
-}
 
 }  // namespace tavin::kalo::platform

@@ -55,7 +55,8 @@ HANDLE OpenToAppend(const std::wstring& path) {
                      FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-// What a pipe takes without waiting, by a function that only the native interface offers.
+// What a pipe takes without waiting, by a function that only the native interface offers. Wine
+// reports 0.
 std::size_t PipeRoom(HANDLE pipe) {
   struct PipeInformation {
     ULONG type, configuration, instances, current_instances, inbound_quota, readable,
@@ -182,11 +183,19 @@ std::unique_ptr<LogFile> LogFile::Open(const NativePath& path) {
 
 LogFile::~LogFile() { CloseHandle(reinterpret_cast<HANDLE>(handle_)); }
 
-void LogFile::Write(std::string_view text) {
+std::size_t LogFile::Write(std::string_view text) {
   DWORD written = 0;
-  if (WriteFile(reinterpret_cast<HANDLE>(handle_), text.data(), text.size(), &written, nullptr)) {
-    size_ += written;
-  }
+  WriteFile(reinterpret_cast<HANDLE>(handle_), text.data(), text.size(), &written, nullptr);
+  size_ += written;
+  return written;
+}
+
+// A file deleted while open stays until its last handle goes, and takes what it was given with it.
+bool LogFile::Gone() const {
+  FILE_STANDARD_INFO information{};
+  return GetFileInformationByHandleEx(reinterpret_cast<HANDLE>(handle_), FileStandardInfo,
+                                      &information, sizeof information) &&
+         (information.DeletePending || information.NumberOfLinks == 0);
 }
 
 bool RotateFiles(std::span<const NativePath> names) {
@@ -205,25 +214,104 @@ bool RotateFiles(std::span<const NativePath> names) {
   return moved;
 }
 
-// A pool thread can be waited for under the loader lock, as a thread of our own could not. The pool
-// is ours, of one thread, so that a write that it cancels can only be its own.
-struct OutputThread::State {
-  std::function<void()> drain;
+namespace {
+
+// How often the watchdog looks at a write in progress, and how long it goes on looking once writes
+// stop, so that a host that logs often sets its timer once.
+constexpr DWORD kWatchPeriodMs = 20;
+constexpr ULONGLONG kWatchIdleMs = 1000;
+// Between tries of an output that cannot tell when it has room again.
+constexpr DWORD kRetryMs = 1000;
+
+HANDLE StandardOutputHandle() {
+  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  return output == INVALID_HANDLE_VALUE ? nullptr : output;
+}
+
+}  // namespace
+
+// Only cancelling ends a write that a full pipe holds. The watchdog cancels under the lock that the
+// writer takes to end its write, so that it can only ever cancel that write, never the host's own
+// input or output on the same thread. Both run on pools, which can be waited for under the loader
+// lock, as threads of our own could not.
+struct StandardOutput::State {
+  std::chrono::milliseconds limit;
+  std::function<bool()> resume;
+
+  SRWLOCK lock = SRWLOCK_INIT;
+  // Under the lock: the thread of the write in progress, or 0, and when it began or the last ended.
+  DWORD writer = 0;
+  ULONGLONG began = 0;
+  ULONGLONG ended = 0;
+  bool watching = false;
+  PTP_TIMER watchdog = nullptr;
+
+  // The wait for room, on a pool of one thread, so that a wait that it cancels can only be its own.
   PTP_POOL pool = nullptr;
   PTP_WORK work = nullptr;
-  // The thread of the run in progress, or 0.
-  std::atomic<DWORD> thread = 0;
+  std::atomic<DWORD> waiter = 0;
   std::atomic<bool> stopping = false;
+  HANDLE stopped = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+
+  static void CALLBACK Watch(PTP_CALLBACK_INSTANCE, void* context, PTP_TIMER timer) {
+    auto& state = *static_cast<State*>(context);
+    AcquireSRWLockExclusive(&state.lock);
+    const ULONGLONG now = GetTickCount64();
+    if (state.writer && now - state.began > static_cast<ULONGLONG>(state.limit.count())) {
+      if (const HANDLE thread = OpenThread(THREAD_TERMINATE, FALSE, state.writer)) {
+        CancelSynchronousIo(thread);
+        CloseHandle(thread);
+      }
+    } else if (!state.writer && now - state.ended > kWatchIdleMs) {
+      SetThreadpoolTimer(timer, nullptr, 0, 0);
+      state.watching = false;
+    }
+    ReleaseSRWLockExclusive(&state.lock);
+  }
+
+  void BeginWrite() {
+    AcquireSRWLockExclusive(&lock);
+    writer = GetCurrentThreadId();
+    began = GetTickCount64();
+    if (!watching && watchdog) {
+      // A negative due time is relative, in units of 100 ns.
+      const auto due = static_cast<ULONGLONG>(-static_cast<LONGLONG>(kWatchPeriodMs) * 10'000);
+      FILETIME due_time{static_cast<DWORD>(due), static_cast<DWORD>(due >> 32)};
+      SetThreadpoolTimer(watchdog, &due_time, kWatchPeriodMs, 0);
+      watching = true;
+    }
+    ReleaseSRWLockExclusive(&lock);
+  }
+
+  void EndWrite() {
+    AcquireSRWLockExclusive(&lock);
+    writer = 0;
+    ended = GetTickCount64();
+    ReleaseSRWLockExclusive(&lock);
+  }
+
+  // A pipe's flush returns once its reader has read all that it holds; other outputs tell nothing,
+  // and are tried again a little later. False once stopping.
+  bool WaitForRoom() {
+    const HANDLE output = StandardOutputHandle();
+    if (output && GetFileType(output) == FILE_TYPE_PIPE && FlushFileBuffers(output)) {
+      return !stopping;
+    }
+    return WaitForSingleObject(stopped, kRetryMs) == WAIT_TIMEOUT;
+  }
 
   static void CALLBACK Run(PTP_CALLBACK_INSTANCE, void* context, PTP_WORK) {
     auto& state = *static_cast<State*>(context);
-    state.thread = GetCurrentThreadId();
-    if (!state.stopping) state.drain();
-    state.thread = 0;
+    state.waiter = GetCurrentThreadId();
+    while (!state.stopping && state.WaitForRoom() && !state.resume()) {
+    }
+    state.waiter = 0;
   }
 };
 
-OutputThread::OutputThread(std::function<void()> drain) : state_(new State{std::move(drain)}) {
+StandardOutput::StandardOutput(std::chrono::milliseconds limit, std::function<bool()> resume)
+    : state_(new State{limit, std::move(resume)}) {
+  state_->watchdog = CreateThreadpoolTimer(State::Watch, state_.get(), nullptr);
   state_->pool = CreateThreadpool(nullptr);
   if (!state_->pool) return;
   SetThreadpoolThreadMaximum(state_->pool, 1);
@@ -234,12 +322,12 @@ OutputThread::OutputThread(std::function<void()> drain) : state_(new State{std::
   DestroyThreadpoolEnvironment(&environment);
 }
 
-OutputThread::~OutputThread() {
+StandardOutput::~StandardOutput() {
   if (state_->work) {
     state_->stopping = true;
-    // Only cancelling ends a write that a full pipe holds; a write that began just after is
-    // cancelled on the next round.
-    while (const DWORD thread = state_->thread) {
+    if (state_->stopped) SetEvent(state_->stopped);
+    // A wait that began just after is cancelled on the next round.
+    while (const DWORD thread = state_->waiter) {
       if (const HANDLE handle = OpenThread(THREAD_TERMINATE, FALSE, thread)) {
         CancelSynchronousIo(handle);
         CloseHandle(handle);
@@ -250,62 +338,45 @@ OutputThread::~OutputThread() {
     CloseThreadpoolWork(state_->work);
   }
   if (state_->pool) CloseThreadpool(state_->pool);
-}
-
-void OutputThread::Wake() {
-  if (state_->work) SubmitThreadpoolWork(state_->work);
+  if (state_->watchdog) {
+    SetThreadpoolTimer(state_->watchdog, nullptr, 0, 0);
+    WaitForThreadpoolTimerCallbacks(state_->watchdog, TRUE);
+    CloseThreadpoolTimer(state_->watchdog);
+  }
+  if (state_->stopped) CloseHandle(state_->stopped);
 }
 
 // Asked each time, so that a host that redirects its standard output redirects the log's copy too.
-void OutputThread::Write(std::string_view text) {
-  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-  if (!output || output == INVALID_HANDLE_VALUE) return;
-  while (!text.empty() && !state_->stopping) {
-    DWORD written = 0;
-    if (!WriteFile(output, text.data(), text.size(), &written, nullptr)) return;
-    text.remove_prefix(written);
+StandardOutput::Written StandardOutput::Write(std::string_view text) {
+  const HANDLE output = StandardOutputHandle();
+  if (!output) return {text.size(), false};
+  state_->BeginWrite();
+  std::size_t written = 0;
+  bool cut = false;
+  while (written < text.size()) {
+    DWORD part = 0;
+    const BOOL wrote =
+        WriteFile(output, text.data() + written, text.size() - written, &part, nullptr);
+    written += part;
+    if (!wrote) cut = GetLastError() == ERROR_OPERATION_ABORTED;
+    if (!wrote || part == 0) break;
   }
+  state_->EndWrite();
+  return {cut ? written : text.size(), cut};
 }
 
-void OutputThread::WriteWithoutWaiting(std::string_view text) {
-  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-  if (!output || output == INVALID_HANDLE_VALUE) return;
-  // Whole lines, as far as a pipe has room.
-  if (GetFileType(output) == FILE_TYPE_PIPE) {
-    text = text.substr(0, text.substr(0, PipeRoom(output)).rfind('\n') + 1);
-  }
+void StandardOutput::Wake() {
+  if (state_->work) SubmitThreadpoolWork(state_->work);
+}
+
+void StandardOutput::WriteWithoutWaiting(std::string_view text) {
+  const HANDLE output = StandardOutputHandle();
+  if (!output || (GetFileType(output) == FILE_TYPE_PIPE && PipeRoom(output) < text.size())) return;
   DWORD written = 0;
-  if (!text.empty()) WriteFile(output, text.data(), text.size(), &written, nullptr);
+  WriteFile(output, text.data(), text.size(), &written, nullptr);
 }
 
 bool ProcessIsExiting() { return process_is_exiting; }
-
-// A thread of our own could not be joined under the loader lock; a pool timer can be waited for.
-struct PeriodicTimer::State {
-  void (*tick)();
-  PTP_TIMER timer = nullptr;
-
-  static void CALLBACK Fire(PTP_CALLBACK_INSTANCE, void* state, PTP_TIMER) {
-    static_cast<State*>(state)->tick();
-  }
-};
-
-PeriodicTimer::PeriodicTimer(std::chrono::milliseconds period, void (*tick)())
-    : state_(new State{tick}) {
-  state_->timer = CreateThreadpoolTimer(State::Fire, state_.get(), nullptr);
-  if (!state_->timer) return;
-  // A negative due time is relative, in units of 100 ns.
-  const auto due = static_cast<ULONGLONG>(-period.count() * 10'000);
-  FILETIME due_time{static_cast<DWORD>(due), static_cast<DWORD>(due >> 32)};
-  SetThreadpoolTimer(state_->timer, &due_time, period.count(), 0);
-}
-
-PeriodicTimer::~PeriodicTimer() {
-  if (!state_->timer) return;
-  SetThreadpoolTimer(state_->timer, nullptr, 0, 0);
-  WaitForThreadpoolTimerCallbacks(state_->timer, TRUE);
-  CloseThreadpoolTimer(state_->timer);
-}
 
 // The runtime calls this before the static destructors, and nothing else tells the two ends apart.
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void* reserved) {
