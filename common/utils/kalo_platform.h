@@ -2,6 +2,7 @@
 // kalo_platform_linux.cpp stands in for it in the sanitizer and benchmark builds.
 #pragma once
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -79,6 +80,26 @@ bool PrepareThread();
 // Here threads' state comes with them.
 inline bool PrepareThread() { return true; }
 #endif
+
+// Gives the calling thread's last error of the system, errno here, back as it was when this was
+// made: a host may read it after any call, and the library's own calls are none of its business.
+class KeptLastError {
+ public:
+  KeptLastError(const KeptLastError&) = delete;
+#ifdef _WIN32
+  KeptLastError();
+  ~KeptLastError();
+
+ private:
+  unsigned long error_;
+#else
+  KeptLastError() : error_(errno) {}
+  ~KeptLastError() { errno = error_; }
+
+ private:
+  int error_;
+#endif
+};
 
 // Once for the process, before the first engine: lets a thread end while memory is plenty.
 #ifdef _WIN32
