@@ -52,7 +52,8 @@ Exports Load() {
 #endif
 }
 
-int Call(const Exports& kalo, KaloEngineHandle engine, const char* name, const std::string& params) {
+int Call(const Exports& kalo, KaloEngineHandle engine, const char* name,
+         const std::string& params) {
   ApiCallRecord record{name, params.c_str(), params.size(), nullptr, nullptr, nullptr, 0};
   return kalo.call(engine, &record);
 }
