@@ -40,8 +40,8 @@ class LastErrorTest : public HostTest {};
 
 TEST_F(LastErrorTest, EveryExportLeavesTheHostsLastError) {
   Initialize();
-  void* const sdk =
-      reinterpret_cast<void*>(Call("RtcEngine_getNativeHandle").json()["result"].get<std::uintptr_t>());
+  void* const sdk = reinterpret_cast<void*>(
+      Call("RtcEngine_getNativeHandle").json()["result"].get<std::uintptr_t>());
   const KaloRtcVideoFrameConfig camera = EmptyKaloRtcVideoFrameConfig;
   KaloEngineHandle created = nullptr;
   KaloEventHandlerHandle handler = nullptr;
@@ -57,8 +57,10 @@ TEST_F(LastErrorTest, EveryExportLeavesTheHostsLastError) {
   } kExports[] = {
       {"CreateKaloApiEngine", [&] { created = CreateKaloApiEngine(nullptr); }},
       {"DestroyKaloApiEngine", [&] { DestroyKaloApiEngine(created); }},
-      {"CallKaloApi answering 0", [&] { EXPECT_EQ(call("RtcEngine_getVersion_915cb25", "{}"), 0); }},
-      {"CallKaloApi answering -2", [&] { EXPECT_EQ(call("RtcEngine_joinChannel_f097389", "{"), -2); }},
+      {"CallKaloApi answering 0",
+       [&] { EXPECT_EQ(call("RtcEngine_getVersion_915cb25", "{}"), 0); }},
+      {"CallKaloApi answering -2",
+       [&] { EXPECT_EQ(call("RtcEngine_joinChannel_f097389", "{"), -2); }},
       {"CallKaloApi answering -4", [&] { EXPECT_EQ(call("Nothing_atAll", "{}"), -4); }},
       {"CallKaloApi without an engine", [&] { CallKaloApi(nullptr, nullptr); }},
       {"CreateKaloEventHandler", [&] { handler = CreateKaloEventHandler(&callbacks); }},

@@ -113,14 +113,18 @@ const DWORD prepared_threads = TlsAlloc();
 // probe held, under the C heap's lock, so that no other thread can take that room in between.
 [[gnu::noinline]] bool PrepareNewThread() {
   if (!pthread_self()) return false;
-  constexpr std::size_t kEnough = 16 * 1024;
+  // Beyond the sizes that a heap serves from its pools of small blocks, where the room that the
+  // probe leaves would serve none of the runtime's sizes; and the size of a block of the reserve.
+  constexpr std::size_t kEnough = 64 * 1024;
   void* probe = std::malloc(kEnough);
   if (!probe && memory::GiveBackReserve()) probe = std::malloc(kEnough);
   if (!probe) return false;
   const auto heap = reinterpret_cast<HANDLE>(_get_heap_handle());
   HeapLock(heap);
   std::free(probe);
-  static_cast<void>(abi::__cxa_get_globals());
+  // Declared const, so kept where the compiler cannot drop the call.
+  abi::__cxa_eh_globals* volatile made = abi::__cxa_get_globals();
+  static_cast<void>(made);
   HeapUnlock(heap);
   TlsSetValue(prepared_threads, reinterpret_cast<void*>(1));
   return true;
