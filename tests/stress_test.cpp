@@ -345,6 +345,10 @@ TEST_P(StressTest, HostAndSdkWorkAtOnceUntilTheLibraryIsUnloaded) {
   }
   EXPECT_EQ(standin::LiveObjects(), 0);
   EXPECT_TRUE(fs::exists(log_folder / "first" / "tavin-kalo.log"));
+  // The library stays, and its log with it, which goes back to its default folder so that this
+  // one can go.
+  const Library library;
+  library.KALO_EXPORT(InitKaloLogger)("", 0, KALO_LOG_LEVEL_INFO);
   fs::remove_all(log_folder);
 }
 

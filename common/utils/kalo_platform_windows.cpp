@@ -84,7 +84,8 @@ std::size_t PipeRoom(HANDLE pipe) {
 // cannot be made, and each failure throws again until the stack overflows. So the pool is used once
 // at load: one exception is thrown while the module's import entry for malloc refuses one
 // allocation, and the entry is put back at once. The import table lies in a writable section, and
-// no other thread runs the module's code before its entry point returns.
+// no thread that the module starts runs before its entry point returns, since a new thread first
+// waits for the loader's lock.
 void* (*malloc_of_heap)(std::size_t) = nullptr;
 
 void* RefuseOnce(std::size_t) {
