@@ -48,7 +48,8 @@ TEST_F(LastErrorTest, EveryExportLeavesTheHostsLastError) {
   KaloRenderingHandle rendering = nullptr;
   const EventHandlerCallbacks callbacks{[](EventRecord*) {}};
   const auto call = [&](const char* name, const char* params) {
-    ApiCallRecord record{name, params, std::strlen(params), nullptr, nullptr, nullptr, 0};
+    ApiCallRecord record{
+        name, params, static_cast<uint32_t>(std::strlen(params)), nullptr, nullptr, nullptr, 0};
     return CallKaloApi(engine_, &record);
   };
   const struct {

@@ -81,8 +81,9 @@ bool PrepareThread();
 inline bool PrepareThread() { return true; }
 #endif
 
-// Gives the calling thread's last error of the system, errno here, back as it was when this was
-// made: a host may read it after any call, and the library's own calls are none of its business.
+// Gives the calling thread's last error of the system (GetLastError on Windows, errno elsewhere)
+// back as it was when this was made: a host may read it after any call, and the library's own calls
+// are none of its business.
 class KeptLastError {
  public:
   KeptLastError(const KeptLastError&) = delete;
