@@ -1,10 +1,6 @@
-// A host may read its last error of the system after any call, and the library's own calls are
-// none of its business: every export leaves it as it was, on a thread's first entry too.
-#ifdef _WIN32
+// A host may read its thread's last error after any call, and the library's own calls are none of
+// its business: every export leaves it as it was, on a thread's first entry too.
 #include <windows.h>
-#else
-#include <cerrno>
-#endif
 
 #include <cstdint>
 #include <cstring>
@@ -18,23 +14,7 @@ namespace tavin::test {
 namespace {
 
 // Neither 0 nor any code that the library's own calls would leave.
-constexpr unsigned long kHostsError = 0x2A2A2A;
-
-void SetHostsError() {
-#ifdef _WIN32
-  SetLastError(kHostsError);
-#else
-  errno = static_cast<int>(kHostsError);
-#endif
-}
-
-unsigned long HostsError() {
-#ifdef _WIN32
-  return GetLastError();
-#else
-  return static_cast<unsigned long>(errno);
-#endif
-}
+constexpr DWORD kHostsError = 0x2A2A2A;
 
 class LastErrorTest : public HostTest {};
 
@@ -85,11 +65,11 @@ TEST_F(LastErrorTest, EveryExportLeavesTheHostsLastError) {
   // time.
   for (const bool new_thread : {false, true}) {
     for (const auto& entry : kExports) {
-      unsigned long after = 0;
+      DWORD after = 0;
       const auto run = [&] {
-        SetHostsError();
+        SetLastError(kHostsError);
         entry.run();
-        after = HostsError();
+        after = GetLastError();
       };
       if (new_thread) {
         std::thread(run).join();

@@ -2,7 +2,6 @@
 // kalo_platform_linux.cpp stands in for it in the sanitizer and benchmark builds.
 #pragma once
 
-#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -81,9 +80,10 @@ bool PrepareThread();
 inline bool PrepareThread() { return true; }
 #endif
 
-// Gives the calling thread's last error of the system (GetLastError on Windows, errno elsewhere)
-// back as it was when this was made: a host may read it after any call, and the library's own calls
-// are none of its business.
+// Gives the calling thread's last error, which GetLastError reads, back as it was when this was
+// made: a host may read it after any call, and the library's own calls are none of its business.
+// Elsewhere a host reads errno only right after a call of the C library, which is all that errno
+// promises, so nothing is kept.
 class KeptLastError {
  public:
   KeptLastError(const KeptLastError&) = delete;
@@ -94,11 +94,8 @@ class KeptLastError {
  private:
   unsigned long error_;
 #else
-  KeptLastError() : error_(errno) {}
-  ~KeptLastError() { errno = error_; }
-
- private:
-  int error_;
+  KeptLastError() {}
+  ~KeptLastError() {}
 #endif
 };
 
