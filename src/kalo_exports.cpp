@@ -28,16 +28,19 @@ class KaloEventHandlerInternal final : public KaloEventHandler {
 using tavin::kalo::KaloEventHandler;
 
 KaloEngineHandle CreateKaloApiEngine(void* rtc_engine) {
-  tavin::kalo::platform::EndThreadEarly();
   IApiEngineBase* engine = nullptr;
   tavin::kalo::GuardedExport([&] {
+    tavin::kalo::platform::EndThreadEarly();
     engine = new tavin::kalo::rtc::KaloRtcApiEngineImpl(
         static_cast<tavin::rtc::IRtcEngine*>(rtc_engine));
   });
   return engine;
 }
 
-void DestroyKaloApiEngine(KaloEngineHandle engine) { delete static_cast<IApiEngineBase*>(engine); }
+void DestroyKaloApiEngine(KaloEngineHandle engine) {
+  const tavin::kalo::platform::KeptLastError kept;
+  delete static_cast<IApiEngineBase*>(engine);
+}
 
 KaloEngineHandle createKaloRtcEngine(void* rtc_engine) { return CreateKaloApiEngine(rtc_engine); }
 
@@ -57,5 +60,6 @@ KaloEventHandlerHandle CreateKaloEventHandler(const EventHandlerCallbacks* callb
 // Through the first slot, as `delete` in a host of either compiler does: a host's own handler is
 // destroyed and freed by its own code.
 void DestroyKaloEventHandler(KaloEventHandlerHandle handler) {
+  const tavin::kalo::platform::KeptLastError kept;
   if (handler) static_cast<KaloEventHandler*>(handler)->DeleteSelf(1);
 }

@@ -82,6 +82,7 @@ KaloRtcApiEngineImpl::~KaloRtcApiEngineImpl() {
 }
 
 int KaloRtcApiEngineImpl::CallKaloApi(ApiCallRecord* record) {
+  const platform::KeptLastError kept;
   // Calls are where memory runs out, and where it is back.
   memory::RefillReserve();
   int code = KALO_ERROR_INVALID_ARGUMENT;

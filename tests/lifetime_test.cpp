@@ -13,6 +13,7 @@
 #include <fstream>
 #include <future>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "library.h"
@@ -61,15 +62,24 @@ KaloEngineHandle JoinedEngine(const Library& library) {
 
 TEST(LifetimeTest, LoadingRegistersAndOpensTheDefaultLog) {
   fs::remove_all(DefaultLogFile().parent_path());
-  {
-    const Library library;
-    EXPECT_STREQ(ruvo_standin_last_call(), "register Kalo 31673");
-    EXPECT_THAT(DefaultLog(), HasSubstr("reset logger to "));
-  }
-  ruvo_standin_refuse(13);
   const Library library;
-  ruvo_standin_refuse(0);
-  EXPECT_STREQ(ruvo_standin_last_call(), "log 4 so lib Kalo register failed, err 13.");
+  EXPECT_STREQ(ruvo_standin_last_call(), "register Kalo 31673");
+  EXPECT_THAT(DefaultLog(), HasSubstr("reset logger to "));
+}
+
+// The library registers at its first load alone, since it stays: so in a process of its own.
+TEST(LifetimeTest, ARefusedRegistrationIsLogged) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        ruvo_standin_refuse(13);
+        const Library library;
+        ruvo_standin_refuse(0);
+        const bool logged = std::string_view(ruvo_standin_last_call()) ==
+                            "log 4 so lib Kalo register failed, err 13.";
+        std::exit(logged ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST(LifetimeTest, LoadUseAndUnloadInALoop) {
@@ -80,7 +90,8 @@ TEST(LifetimeTest, LoadUseAndUnloadInALoop) {
       library.KALO_EXPORT(DestroyKaloApiEngine)(JoinedEngine(library));
       library.KALO_EXPORT(WriteKaloLog)(KALO_LOG_LEVEL_INFO, "last line of round %d.", round);
     }
-    ASSERT_FALSE(Library::IsLoaded());
+    // It stays, as it does until the process ends.
+    ASSERT_TRUE(Library::IsLoaded());
   }
   EXPECT_EQ(standin::LiveObjects(), 0);
   const std::string log = DefaultLog();
@@ -108,7 +119,7 @@ TEST(LifetimeTest, UnloadingWhileStandardOutputIsFull) {
       const auto write = library.KALO_EXPORT(WriteKaloLog);
       for (int line = 0; line < 1000; ++line) write(KALO_LOG_LEVEL_INFO, "unread line %d.", line);
     }
-    return !Library::IsLoaded();
+    return Library::IsLoaded();
   });
   const bool finished = unloaded.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
   // Closing the reading end unblocks a writer that is still there.

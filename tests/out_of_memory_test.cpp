@@ -29,13 +29,15 @@ using namespace std::chrono_literals;
 std::atomic<int> events = 0;
 void CountEvent(EventRecord*) { events.fetch_add(1, std::memory_order_relaxed); }
 
-// The host's buffer, made before memory runs short: the host allocates nothing then.
-char buffer[KALO_RESULT_BUFFER_SIZE];
+// The host's buffers, made before memory runs short: the host allocates nothing then. One for
+// each thread that calls at once.
+constexpr int kMostThreads = 9;
+char buffers[kMostThreads][KALO_RESULT_BUFFER_SIZE];
 
 // One call, with the library's buffer or the host's; the output stays in the record.
 struct Call {
   int operator()(const char* name, std::string_view params) {
-    record = {name, params.data(), params.size(), borrowed ? buffer : nullptr, nullptr, nullptr, 0};
+    record = {name, params.data(), params.size(), buffer, nullptr, nullptr, 0};
     if (handler) {
       record.buffers = &handler;
       record.num_buffers = 1;
@@ -44,7 +46,8 @@ struct Call {
   }
 
   KaloEngineHandle engine;
-  bool borrowed = false;
+  // The host's, or null for the library's.
+  char* buffer = nullptr;
   void* handler = nullptr;
   ApiCallRecord record{};
 };
@@ -72,15 +75,15 @@ std::string OneLongString() {
 const std::string many_small_members = ManySmallMembers();
 const std::string one_long_string = OneLongString();
 
-int QueryCodecs(KaloEngineHandle engine, bool borrowed) {
-  Call call{engine, borrowed};
+int QueryCodecs(KaloEngineHandle engine, char* buffer) {
+  Call call{engine, buffer};
   const int code = call("RtcEngine_queryCodecCapability_ddf4f31", R"({"size":65536})");
   // The host's buffer cannot hold 65,536 entries.
-  return borrowed && code == KALO_ERROR_BUFFER_TOO_SMALL ? KALO_OK : code;
+  return buffer && code == KALO_ERROR_BUFFER_TOO_SMALL ? KALO_OK : code;
 }
 
-int GetCaches(KaloEngineHandle engine) {
-  Call call{engine, true};
+int GetCaches(KaloEngineHandle engine, char* buffer) {
+  Call call{engine, buffer};
   const int code = call("MusicContentCenter_getCaches_c4f9978", R"({"cacheInfoSize":65536})");
   return code == KALO_ERROR_BUFFER_TOO_SMALL ? KALO_OK : code;
 }
@@ -108,9 +111,9 @@ int GetVersion(KaloEngineHandle engine) {
 }
 
 const Case kCases[] = {
-    {"codecs in the library's buffer", [](KaloEngineHandle e) { return QueryCodecs(e, false); }},
-    {"codecs in the host's buffer", [](KaloEngineHandle e) { return QueryCodecs(e, true); }},
-    {"caches in the host's buffer", GetCaches},
+    {"codecs in the library's buffer", [](KaloEngineHandle e) { return QueryCodecs(e, nullptr); }},
+    {"codecs in the host's buffer", [](KaloEngineHandle e) { return QueryCodecs(e, buffers[0]); }},
+    {"caches in the host's buffer", [](KaloEngineHandle e) { return GetCaches(e, buffers[0]); }},
     {"1 MiB of small members",
      [](KaloEngineHandle e) { return SetParameters(e, many_small_members); }},
     {"1 MiB in one string", [](KaloEngineHandle e) { return SetParameters(e, one_long_string); }},
@@ -300,45 +303,151 @@ int RunCase(const Case& test, int megabytes) {
   return 0;
 }
 
+// What each host thread calls in turn: the codec list, the caches, 1 MiB of members, the version.
+int CallInTurn(KaloEngineHandle engine, int turn, char* buffer) {
+  switch (turn % 4) {
+    case 0:
+      return QueryCodecs(engine, nullptr);
+    case 1:
+      return GetCaches(engine, buffer);
+    case 2:
+      return SetParameters(engine, many_small_members);
+    default:
+      return GetVersion(engine);
+  }
+}
+
+// One host thread: it calls once before memory runs short, unless it is to enter for the first
+// time while it is short, then in turns while it is. It keeps its codes where nothing allocates.
+class HostThread {
+ public:
+  static constexpr int kShortTurns = 12;
+
+  HostThread(KaloEngineHandle engine, int index, bool enters_late, HANDLE go)
+      : engine_(engine), buffer_(buffers[index]), enters_late_(enters_late), go_(go) {
+    thread_ = std::thread([this] { Run(); });
+    while (!ready_) std::this_thread::sleep_for(1ms);
+  }
+  HostThread(const HostThread&) = delete;
+  ~HostThread() { thread_.join(); }
+
+  bool done() const { return done_; }
+  // 0 or -2 for every call made while memory was short.
+  bool Clean() const {
+    return std::all_of(std::begin(codes_), std::end(codes_), [](int code) {
+      return code == KALO_OK || code == KALO_ERROR_INVALID_ARGUMENT;
+    });
+  }
+  int Answered(int code) const { return std::count(std::begin(codes_), std::end(codes_), code); }
+
+ private:
+  void Run() {
+    if (!enters_late_) CallInTurn(engine_, 3, buffer_);
+    ready_ = true;
+    WaitForSingleObject(go_, INFINITE);
+    // A little after the others have begun.
+    if (enters_late_) Sleep(20);
+    for (int turn = 0; turn < kShortTurns; ++turn)
+      codes_[turn] = CallInTurn(engine_, turn, buffer_);
+    done_ = true;
+  }
+
+  const KaloEngineHandle engine_;
+  char* const buffer_;
+  const bool enters_late_;
+  const HANDLE go_;
+  int codes_[kShortTurns] = {};
+  std::atomic<bool> ready_ = false;
+  std::atomic<bool> done_ = false;
+  std::thread thread_;
+};
+
+// The child of the threads' case: `count` host threads calling at once while every heap is full
+// and frames flow, and one more entering for the first time meanwhile.
+int RunThreads(int count) {
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
+  standin::KeepNotes(false);
+  auto host = std::make_unique<Host>();
+  std::printf("started %d\n", host->Start());
+  WaitForEvents(10);
+  const HANDLE go = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  std::vector<std::unique_ptr<HostThread>> threads;
+  for (int index = 0; index <= count; ++index) {
+    threads.push_back(std::make_unique<HostThread>(host->engine(), index, index == count, go));
+  }
+  {
+    const Watchdog watchdog;
+    std::printf("squeezing\n");
+    const Squeeze squeeze(0);
+    SetEvent(go);
+    while (!std::all_of(threads.begin(), threads.end(), [](const auto& t) { return t->done(); })) {
+      Sleep(5);
+    }
+  }
+  bool clean = true;
+  for (std::size_t index = 0; index < threads.size(); ++index) {
+    std::printf("thread %d: %d answered 0, %d answered -2\n", static_cast<int>(index),
+                threads[index]->Answered(KALO_OK),
+                threads[index]->Answered(KALO_ERROR_INVALID_ARGUMENT));
+    clean = clean && threads[index]->Clean();
+  }
+  threads.clear();
+  // Every call works again, on a thread that has been in and on one that is new.
+  int back = 0;
+  for (int turn = 0; turn < 4; ++turn) back |= CallInTurn(host->engine(), turn, buffers[0]);
+  std::thread([&] {
+    for (int turn = 0; turn < 4; ++turn) back |= CallInTurn(host->engine(), turn, buffers[0]);
+  }).join();
+  std::printf("back %d\n", back);
+  const int before = events;
+  WaitForEvents(10);
+  const bool flowing = events - before >= 10;
+  std::printf("events %s\n", flowing ? "flowing" : "stopped");
+  host.reset();
+  CloseHandle(go);
+  if (!clean || back != 0 || !flowing) return 1;
+  std::printf("passed\n");
+  return 0;
+}
+
 // This program, started on one case.
 class Child {
  public:
-  Child(int index, int megabytes) {
+  explicit Child(const std::string& arguments) {
     char program[MAX_PATH];
     GetModuleFileNameA(nullptr, program, MAX_PATH);
-    std::string command = "\"" + std::string(program) + "\" " + std::to_string(index) + " " +
-                          std::to_string(megabytes);
+    std::string command = "\"" + std::string(program) + "\" " + arguments;
     SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
-    HANDLE write = nullptr;
+    HANDLE write = nullptr, write_error = nullptr;
     // Room for all that it prints: the children are read one after another, and the library leaves
     // its lines out of an output that holds them.
     CreatePipe(&read_, &write, &inherit, 1 << 20);
+    CreatePipe(&read_error_, &write_error, &inherit, 0);
     SetHandleInformation(read_, HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(read_error_, HANDLE_FLAG_INHERIT, 0);
     STARTUPINFOA startup{};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = startup.hStdError = write;
+    startup.hStdOutput = write;
+    startup.hStdError = write_error;
     CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
                    &process_);
     CloseHandle(write);
+    CloseHandle(write_error);
   }
   Child(const Child&) = delete;
   ~Child() {
     CloseHandle(process_.hProcess);
     CloseHandle(process_.hThread);
     CloseHandle(read_);
+    CloseHandle(read_error_);
   }
 
   // Everything that it printed, once it has ended.
-  std::string Output() {
-    std::string output;
-    char chunk[4096];
-    DWORD got = 0;
-    while (ReadFile(read_, chunk, sizeof(chunk), &got, nullptr) && got > 0) {
-      output.append(chunk, got);
-    }
-    return output;
-  }
+  std::string Output() { return ReadAll(read_); }
+  // And to standard error, which the library never writes to: read after the rest, since it
+  // should hold nothing.
+  std::string Errors() { return ReadAll(read_error_); }
 
   DWORD ExitCode() const {
     DWORD code = STILL_ACTIVE;
@@ -349,7 +458,18 @@ class Child {
   }
 
  private:
+  static std::string ReadAll(HANDLE pipe) {
+    std::string output;
+    char chunk[4096];
+    DWORD got = 0;
+    while (ReadFile(pipe, chunk, sizeof(chunk), &got, nullptr) && got > 0) {
+      output.append(chunk, got);
+    }
+    return output;
+  }
+
   HANDLE read_ = nullptr;
+  HANDLE read_error_ = nullptr;
   PROCESS_INFORMATION process_{};
 };
 
@@ -370,13 +490,15 @@ TEST(OutOfMemory, EveryCallAnswersAndRecovers) {
   for (const int megabytes : {0, 2, 4, 8, 16, 24, 32}) {
     std::vector<std::unique_ptr<Child>> children;
     for (int index = 0; index < kCount; ++index) {
-      children.push_back(std::make_unique<Child>(index, megabytes));
+      children.push_back(
+          std::make_unique<Child>(std::to_string(index) + " " + std::to_string(megabytes)));
     }
     for (int index = 0; index < kCount; ++index) {
       const std::string output = children[index]->Output();
       SCOPED_TRACE(std::string(kCases[index].name) + " with " + std::to_string(megabytes) +
                    " MB left\n" + Steps(output));
       EXPECT_EQ(children[index]->ExitCode(), 0u);
+      EXPECT_EQ(children[index]->Errors(), "");
       // Wine may give a crashed child's code as 0.
       EXPECT_NE(output.find("\npassed"), std::string::npos);
       // A call that memory failed says so in the log.
@@ -387,10 +509,37 @@ TEST(OutOfMemory, EveryCallAnswersAndRecovers) {
   }
 }
 
+// Many host threads at once, each of which the library must answer with a code while every heap
+// is full, a thread that has never entered among them; then all recovers.
+TEST(OutOfMemory, ManyThreadsAnswerAndRecover) {
+  constexpr int kRuns = 20;
+  // Ten at once, each in its own address space.
+  constexpr int kAtOnce = 10;
+  for (const int count : {2, 8}) {
+    for (int first = 0; first < kRuns; first += kAtOnce) {
+      std::vector<std::unique_ptr<Child>> children;
+      for (int run = 0; run < kAtOnce; ++run) {
+        children.push_back(std::make_unique<Child>("threads " + std::to_string(count)));
+      }
+      for (int run = 0; run < kAtOnce; ++run) {
+        const std::string output = children[run]->Output();
+        SCOPED_TRACE(std::to_string(count) + " threads, run " + std::to_string(first + run) + "\n" +
+                     Steps(output));
+        EXPECT_EQ(children[run]->ExitCode(), 0u);
+        EXPECT_EQ(children[run]->Errors(), "");
+        EXPECT_NE(output.find("\npassed"), std::string::npos);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tavin::test
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string_view(argv[1]) == "threads") {
+    return tavin::test::RunThreads(std::atoi(argv[2]));
+  }
   if (argc == 3)
     return tavin::test::RunCase(tavin::test::kCases[std::atoi(argv[1])], std::atoi(argv[2]));
   testing::InitGoogleTest(&argc, argv);

@@ -336,7 +336,8 @@ TEST_P(StressTest, HostAndSdkWorkAtOnceUntilTheLibraryIsUnloaded) {
       work.Await(kRounds);
       first_frames.WaitFor(1);
     }
-    EXPECT_FALSE(Library::IsLoaded());
+    // It stays, as it does until the process ends.
+    EXPECT_TRUE(Library::IsLoaded());
     sdk.Await(2);
   }
   if (shared) rtc::IRtcEngine::release(/*sync=*/true);
@@ -347,6 +348,10 @@ TEST_P(StressTest, HostAndSdkWorkAtOnceUntilTheLibraryIsUnloaded) {
   }
   EXPECT_EQ(standin::LiveObjects(), 0);
   EXPECT_TRUE(fs::exists(log_folder / "first" / "tavin-kalo.log"));
+  // The library stays, and its log with it, which goes back to its default folder so that this
+  // one can go.
+  const Library library;
+  library.KALO_EXPORT(InitKaloLogger)("", 0, KALO_LOG_LEVEL_INFO);
   fs::remove_all(log_folder);
 }
 

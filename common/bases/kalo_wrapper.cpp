@@ -13,7 +13,8 @@ int ApiHandlerTable::Call(std::string_view api_name, Json& params, Json& output)
   if (found == rows_.end()) return KALO_ERROR_UNKNOWN_API;
   const Row& row = found->second;
   int code = KALO_ERROR_INVALID_ARGUMENT;
-  Guarded([&] { code = row.handler(params, output); }, row.where);
+  // What a failed handler left may be typed but empty, which no serializer can read.
+  if (!Guarded([&] { code = row.handler(params, output); }, row.where)) Release(output);
   return code;
 }
 

@@ -100,7 +100,7 @@ void JsonReadField(Json& object, const char* key, char (&field)[N]) {
 
 template <class T>
 void JsonWriteField(Json& object, const char* key, const T& field) {
-  object[key] = Write(field);
+  WriteMember(object, key, field);
 }
 
 template <class T>

@@ -275,13 +275,26 @@ Json Write(const T& value) {
     return Write(value.get() && !value.get()->isEmpty() ? value.get()->text() : nullptr);
   } else if constexpr (requires { std::begin(value); }) {
     Document array = Json::array();
-    for (const auto& element : value) array->push_back(Write(element));
+    for (const auto& element : value) {
+      // Its place first, as WriteMember does.
+      Json& slot = array->emplace_back();
+      slot = Write(element);
+    }
     return array.Take();
   } else {
     Document object;
     to_json(*object, value);
     return object.Take();
   }
+}
+
+// Sets the member `key` of `object` to the JSON form of `value`. The member is made first: a value
+// written first, for which the object then found no room, would be destroyed by the JSON library's
+// own destructor, which allocates.
+template <class Key, class T>
+void WriteMember(Json& object, const Key& key, const T& value) {
+  Json& member = object[key];
+  member = Write(value);
 }
 
 }  // namespace tavin::kalo

@@ -114,7 +114,7 @@ struct Out : binding::Key {
   explicit Out(const char* key) : key(key) {}
   template <class Param>
   using Local = binding::Target<Param>;
-  void Store(Json& output, const auto& local) const { output[key] = Write(local); }
+  void Store(Json& output, const auto& local) const { WriteMember(output, key, local); }
   template <class Param>
   void Describe(reference::Keys& keys) const {
     reference::Given<Local<Param>>(keys, key);
@@ -139,7 +139,7 @@ struct OutText : Out {
 template <class In>
 struct InOut : binding::AsKey<In> {
   explicit InOut(In in) : binding::AsKey<In>(in) {}
-  void Store(Json& output, const auto& local) const { output[this->key] = Write(local); }
+  void Store(Json& output, const auto& local) const { WriteMember(output, this->key, local); }
   template <class Param>
   void Describe(reference::Keys& keys) const {
     binding::AsKey<In>::template Describe<Param>(keys);

@@ -27,7 +27,8 @@ class KaloManager : public KaloWrapper {
       code = found == wrappers_.end() ? Answer(output, kNoSuchObject)
                                       : found->second->Call(api_name, params, output);
     };
-    if (FindMember(params, key_name_.text)) Guarded(forward, key_name_.where);
+    // As the table does with a handler's.
+    if (FindMember(params, key_name_.text) && !Guarded(forward, key_name_.where)) Release(output);
     return code;
   }
 

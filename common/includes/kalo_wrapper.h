@@ -19,7 +19,8 @@ class ApiHandlerTable {
   // A name keeps its first handler.
   void RegisterApi(RowName name, ApiHandler handler);
 
-  // Runs one handler at a time. One that throws is logged and answers KALO_ERROR_INVALID_ARGUMENT.
+  // Runs one handler at a time. One that throws is logged, answers KALO_ERROR_INVALID_ARGUMENT and
+  // leaves the output null.
   int Call(std::string_view api_name, Json& params, Json& output);
 
  private:
@@ -64,7 +65,7 @@ class KaloWrapper {
 // Writes `result` as the output's "result", and gives the code of a call that was carried out.
 template <class T>
 int Answer(Json& output, const T& result) {
-  output["result"] = Write(result);
+  WriteMember(output, "result", result);
   return KALO_OK;
 }
 

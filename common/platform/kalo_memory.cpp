@@ -6,6 +6,8 @@
 #include <exception>
 #include <new>
 
+#include "kalo_platform.h"
+
 namespace tavin::kalo::memory {
 namespace {
 
@@ -30,9 +32,11 @@ void GiveBackOrFail() {
   if (!std::get_new_handler()) std::set_new_handler(GiveBackOrFail);
 }
 
-// After every other object, also when the library is unloaded, which must leave neither the
-// reserve nor a handler in code that is gone.
+// Should the library be unloaded, which it is only if it could not stay loaded, no handler may be
+// left in code that is gone. At the end of the process it stays, since static objects destroyed
+// after this may still allocate.
 [[gnu::destructor(102)]] void DropReserve() {
+  if (platform::ProcessIsExiting()) return;
   if (std::get_new_handler() == GiveBackOrFail) std::set_new_handler(nullptr);
   GiveBackReserve();
 }

@@ -91,6 +91,25 @@ bool PrepareThread();
 inline bool PrepareThread() { return true; }
 #endif
 
+// Gives the calling thread's last error, which GetLastError reads, back as it was when this was
+// made: a host may read it after any call, and the library's own calls are none of its business.
+// Elsewhere a host reads errno only right after a call of the C library, which is all that errno
+// promises, so nothing is kept.
+class KeptLastError {
+ public:
+  KeptLastError(const KeptLastError&) = delete;
+#ifdef _WIN32
+  KeptLastError();
+  ~KeptLastError();
+
+ private:
+  unsigned long error_;
+#else
+  KeptLastError() {}
+  ~KeptLastError() {}
+#endif
+};
+
 // Once for the process, before the first engine: lets a thread end while memory is plenty.
 #ifdef _WIN32
 void EndThreadEarly();

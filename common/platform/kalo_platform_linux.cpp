@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
@@ -25,6 +26,14 @@ bool unloading = false;
 
 // dlclose runs this before the static destructors; exit runs it after them.
 [[gnu::destructor]] void NoteUnloading() { unloading = true; }
+
+// As the DLL does, the library stays until the process ends, and a later dlopen finds it in place.
+[[gnu::constructor]] void StayLoaded() {
+  Dl_info place{};
+  if (dladdr(reinterpret_cast<void*>(&StayLoaded), &place) && place.dli_fname) {
+    dlopen(place.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  }
+}
 
 }  // namespace
 

@@ -1,16 +1,19 @@
 #include <cxxabi.h>
+#include <malloc.h>
+#include <pthread.h>
 #include <shlobj.h>
 #include <windows.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "kalo_memory.h"
 #include "kalo_platform.h"
 
-// The library's entry for the C heap's malloc, through which the runtime linked into it allocates
-// too, whether it calls through the import table or by name (kalo_unload_windows.cpp).
+// The module's entry of its import table for the C heap's malloc, through which the runtime linked
+// into it allocates too.
 extern "C" void* (*imported_malloc)(std::size_t) __asm__("__imp__malloc");
 
 namespace tavin::kalo::platform {
@@ -80,8 +83,10 @@ std::size_t PipeRoom(HANDLE pipe) {
 // The runtime's emergency pool for exceptions, which serves when the heap cannot, takes a lock that
 // the threading library makes with malloc at its first use. Made only when memory has run out, it
 // cannot be made, and each failure throws again until the stack overflows. So the pool is used once
-// now: one exception is thrown with its allocation refused, and the import table is mended at once.
-// This runs from DllMain, after the runtime's constructors have made the pool.
+// at load: one exception is thrown while the module's import entry for malloc refuses one
+// allocation, and the entry is put back at once. The import table lies in a writable section, and
+// no thread that the module starts runs before its entry point returns, since a new thread first
+// waits for the loader's lock.
 void* (*malloc_of_heap)(std::size_t) = nullptr;
 
 void* RefuseOnce(std::size_t) {
@@ -90,10 +95,6 @@ void* RefuseOnce(std::size_t) {
 }
 
 void PrepareEmergencyPool() {
-  DWORD protection = 0;
-  if (!VirtualProtect(&imported_malloc, sizeof(imported_malloc), PAGE_READWRITE, &protection)) {
-    return;
-  }
   malloc_of_heap = imported_malloc;
   imported_malloc = RefuseOnce;
   try {
@@ -101,36 +102,75 @@ void PrepareEmergencyPool() {
   } catch (int) {
   }
   imported_malloc = malloc_of_heap;
-  VirtualProtect(&imported_malloc, sizeof(imported_malloc), protection, &protection);
 }
 
 // Set for each thread whose runtime state is ready.
 const DWORD prepared_threads = TlsAlloc();
 
-// The runtime makes a thread's exception state at its first throw, and the threading library its
-// record of a thread that it did not start, the host's or the SDK's, at its first use. Neither
-// survives a failed allocation: one aborts, the other writes through a null record. So both are
-// made at a thread's first entry, and only when memory allows. The exception state asks for the
-// record first.
+// The threading library's record of a thread that it did not start, the host's or the SDK's, and
+// the runtime's exception state of each thread, are made at their first use. Neither survives a
+// failed allocation: the one writes through a null record, the other aborts. So both are made at a
+// thread's first entry, and only when memory allows. The record is asked for first, since asking
+// for it gives null rather than a fault when memory is short; the exception state takes what the
+// probe held, under the C heap's lock, so that no other thread can take that room in between.
 [[gnu::noinline]] bool PrepareNewThread() {
-  constexpr std::size_t kEnough = 16 * 1024;
+  if (!pthread_self()) return false;
+  // Beyond the sizes that a heap serves from its pools of small blocks, where the room that the
+  // probe leaves would serve none of the runtime's sizes; and the size of a block of the reserve.
+  constexpr std::size_t kEnough = 64 * 1024;
   void* probe = std::malloc(kEnough);
   if (!probe && memory::GiveBackReserve()) probe = std::malloc(kEnough);
   if (!probe) return false;
+  const auto heap = reinterpret_cast<HANDLE>(_get_heap_handle());
+  HeapLock(heap);
   std::free(probe);
-  if (!abi::__cxa_get_globals()) return false;
+  // Declared const, so kept where the compiler cannot drop the call.
+  abi::__cxa_eh_globals* volatile made = abi::__cxa_get_globals();
+  static_cast<void>(made);
+  HeapUnlock(heap);
   TlsSetValue(prepared_threads, reinterpret_cast<void*>(1));
   return true;
+}
+
+// The static runtime's start-up code registers the module's unwind tables with the compiler's
+// shared runtime whenever the process holds that DLL, as MinGW-built hosts do, and the module's own
+// unwinder then finds none of its frames: its first throw ends the process. So the module's import
+// entry for GetModuleHandleA, which that code alone calls with this name, answers that the DLL is
+// absent, and the tables go to the unwinder that the module's own throw uses.
+constexpr char kSharedGccRuntime[] = "libgcc_s_dw2-1.dll";
+
+HMODULE WINAPI ModuleHandleA(const char* name) {
+  if (name && _stricmp(name, kSharedGccRuntime) == 0) {
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return nullptr;
+  }
+  // Looked up each time: it is rarely asked, and a static would take the threading runtime's lock
+  // before the runtime has started.
+  const auto real = reinterpret_cast<decltype(GetModuleHandleA)*>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetModuleHandleA")));
+  return real(name);
+}
+
+// The module stays until the process ends: an unload would leave behind what the static runtime
+// keeps of each thread that it met, and end the code that the SDK and the host's other threads may
+// still call. A later LoadLibrary finds it in place.
+void PinModule() {
+  HMODULE module = nullptr;
+  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                     reinterpret_cast<LPCWSTR>(&PinModule), &module);
 }
 
 }  // namespace
 
 bool PrepareThread() { return TlsGetValue(prepared_threads) || PrepareNewThread(); }
 
+KeptLastError::KeptLastError() : error_(GetLastError()) {}
+KeptLastError::~KeptLastError() { SetLastError(error_); }
+
 // Under Wine, the first thread of a process to end loads the system's unwinder, and the process
 // ends if there is no room for it then: when an engine goes, the SDK's threads and the library's
-// end, and memory may be short. This thread runs none of the library's code, so that an unload
-// need not wait for it, and is not waited for, since the host may hold the loader lock.
+// end, and memory may be short. The loader runs the module's TLS callbacks on this thread too, for
+// its start and its end; it is not waited for, since the host may hold the loader lock.
 void EndThreadEarly() {
   static const bool started = [] {
     const HANDLE thread = CreateThread(
@@ -378,12 +418,24 @@ void StandardOutput::WriteWithoutWaiting(std::string_view text) {
 
 bool ProcessIsExiting() { return process_is_exiting; }
 
-// The runtime calls this before the static destructors, and nothing else tells the two ends apart.
+// The runtime calls this after the static constructors and before the static destructors, and
+// nothing else tells the two ends apart. Pinned, the module is unloaded only if pinning failed.
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void* reserved) {
-  if (reason == DLL_PROCESS_ATTACH) PrepareEmergencyPool();
+  if (reason == DLL_PROCESS_ATTACH) {
+    PinModule();
+    PrepareEmergencyPool();
+  }
   if (reason == DLL_PROCESS_DETACH) process_is_exiting = reserved != nullptr;
   if (reason == DLL_PROCESS_DETACH && !reserved) TlsFree(prepared_threads);
   return TRUE;
 }
 
 }  // namespace tavin::kalo::platform
+
+extern "C" {
+// The entry under its 32-bit decorated name, which the linker would otherwise take from kernel32's
+// import library. Constant, so that it is in place before the first code of the module runs.
+extern decltype(GetModuleHandleA)* const kalo_module_handle_a asm("__imp__GetModuleHandleA@4");
+constinit decltype(GetModuleHandleA)* const kalo_module_handle_a =
+    &tavin::kalo::platform::ModuleHandleA;
+}

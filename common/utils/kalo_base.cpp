@@ -16,7 +16,7 @@ namespace {
 std::atomic<int> app_type_setting = 0;
 std::atomic<bool> use_json_array = false;
 
-// The priority puts this before every static object of the library.
+// At load, before the library's static objects are built.
 [[gnu::constructor(101)]] void RegisterKaloModuleWithRuvo() {
   constexpr char kName[] = "Kalo";
   constexpr int kRuvoError = 4;

@@ -66,9 +66,11 @@ class KaloLogger {
 #define KALO_LOG_ERROR(...) KALO_LOG(KALO_LOG_LEVEL_ERROR, __VA_ARGS__)
 
 // Runs `work`. A standard exception is logged as coming from `where` and makes the answer false,
-// as does a thread that memory is too short to ready, whose work is not run.
+// as does a thread that memory is too short to ready, whose work is not run. The thread's last
+// error stays as the caller left it.
 template <class Work>
 bool Guarded(Work&& work, SourceLocation where = SourceLocation::Here()) {
+  const platform::KeptLastError kept;
   if (!platform::PrepareThread()) return false;
   try {
     work();
@@ -84,6 +86,7 @@ bool Guarded(Work&& work, SourceLocation where = SourceLocation::Here()) {
 // no exception of any kind may leave: the teardown goes on.
 template <class Work>
 void GuardedExport(Work&& work, SourceLocation where = SourceLocation::Here()) noexcept {
+  const platform::KeptLastError kept;
   try {
     Guarded(work, where);
   } catch (...) {

@@ -1,6 +1,7 @@
 #include "object.h"
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <deque>
 #include <list>
@@ -53,22 +54,34 @@ class String final : public IString, Object {
   const std::string text_;
 };
 
+// Without taking memory while the observers are few, so that frames go on flowing while the host
+// has none left, as an SDK's do.
 int VisitIf(auto matches, const std::function<void(void*)>& visit) {
-  std::vector<std::shared_ptr<Registration>> chosen;
+  constexpr std::size_t kFew = 16;
+  std::array<std::shared_ptr<Registration>, kFew> few;
+  std::vector<std::shared_ptr<Registration>> more;
+  std::size_t count = 0;
   std::unique_lock lock(state.observers_mutex);
   for (const auto& registration : state.registrations) {
     if (registration->withdrawn || !matches(*registration)) continue;
+    if (count < kFew) {
+      few[count] = registration;
+    } else {
+      more.push_back(registration);
+    }
+    ++count;
     ++registration->running;
-    chosen.push_back(registration);
   }
-  for (const auto& registration : chosen) {
+  const auto call = [&](const std::shared_ptr<Registration>& registration) {
     lock.unlock();
     visit(registration->observer);
     lock.lock();
     --registration->running;
     state.callback_ended.notify_all();
-  }
-  return chosen.size();
+  };
+  for (std::size_t i = 0; i < std::min(count, kFew); ++i) call(few[i]);
+  for (const auto& registration : more) call(registration);
+  return count;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ int GetCaches(IMusicContentCenter& center, Json& params, Json& output) {
   auto entries = OutArray<TrackCacheEntry>(kCacheCount.key, size);
   const int code = center.getCaches(entries.empty() ? nullptr : entries.data(), size);
   kCachesFilled.Write(output, size);
-  output[kCaches.key] = Write(Filled(entries, size));
+  WriteMember(output, kCaches.key, Filled(entries, size));
   return Answer(output, code);
 }
 

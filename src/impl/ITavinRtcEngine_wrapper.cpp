@@ -98,7 +98,7 @@ int QueryCodecCapability(IRtcEngine& engine, Json& params, Json& output) {
   int size = kCodecCount.Read(params);
   auto entries = OutArray<CodecSupportEntry>(kCodecCount.key, size);
   const int code = engine.queryCodecCapability(entries.data(), size);
-  output[kCodecs.key] = Write(Filled(entries, code == 0 ? size : 0));
+  WriteMember(output, kCodecs.key, Filled(entries, code == 0 ? size : 0));
   kCodecsFilled.Write(output, size);
   return Answer(output, code);
 }
