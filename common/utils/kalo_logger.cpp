@@ -6,6 +6,7 @@
 
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kalo_base.h"
@@ -31,6 +32,8 @@ constexpr std::chrono::milliseconds kGoneCheck(100);
 // The longest that standard output may hold a call. Then lines are left out of it until it takes
 // them again.
 constexpr std::chrono::milliseconds kOutputLimit(100);
+// Between tries of saying how many lines were left out, while memory is too short for it.
+constexpr std::chrono::milliseconds kMemoryRetry(50);
 
 // Whether `period` has passed since `last`. A clock set back does not put it off.
 bool Due(spdlog::log_clock::time_point last, spdlog::log_clock::duration period,
@@ -252,10 +255,14 @@ class OutputSink final : public spdlog::sinks::base_sink<std::mutex> {
  public:
   // At the end of the process, whose threads are gone or going. A lock that a killed thread held
   // stays taken, and the count with it.
-  void WriteAtExit() {
+  void WriteAtExit() noexcept {
     const std::unique_lock lock(mutex_, std::try_to_lock);
-    if (lock && !gap_.empty())
+    if (!lock || gap_.empty()) return;
+    try {
       platform::StandardOutput::WriteWithoutWaiting(gap_.Notice(*formatter_));
+    } catch (const std::exception&) {
+      // Out of memory at the end: the count goes unsaid.
+    }
   }
 
  private:
@@ -278,18 +285,31 @@ class OutputSink final : public spdlog::sinks::base_sink<std::mutex> {
   void flush_() override {}
 
   // On the output's own thread, once it may take text again: gives true when it took the count,
-  // and so the lines after it.
+  // and so the lines after it. That thread enters the library here alone, so it is readied here,
+  // and memory too short for the count leaves it to the next try: nothing may leave a pool's
+  // callback, nor can it log, since it holds the sink.
   bool Resume() {
-    const std::lock_guard lock(mutex_);
-    if (gap_.empty()) return true;
-    const std::string notice = gap_.Notice(*formatter_);
-    const auto written = output_.Write(notice);
-    if (written.cut) {
-      gap_.Tear(written.bytes);
-      return false;
+    if (!platform::PrepareThread()) return Later();
+    try {
+      const std::lock_guard lock(mutex_);
+      if (gap_.empty()) return true;
+      const std::string notice = gap_.Notice(*formatter_);
+      const auto written = output_.Write(notice);
+      if (written.cut) {
+        gap_.Tear(written.bytes);
+        return false;
+      }
+      gap_.Clear();
+      return true;
+    } catch (const std::exception&) {
+      return Later();
     }
-    gap_.Clear();
-    return true;
+  }
+
+  // An output that has room asks again at once, so a try that memory refused waits a little.
+  static bool Later() {
+    std::this_thread::sleep_for(kMemoryRetry);
+    return false;
   }
 
   spdlog::memory_buf_t line_;
