@@ -354,51 +354,26 @@ void IRtcEngineWrapper::RegisterObserverApis() {
             handler, [&] { return engine.registerAudioEncodedFrameObserver(config, &observer); });
       },
       "event", "config");
-  Handle(
-      "RtcEngine_unregisterAudioEncodedFrameObserver",
-      [this](IRtcEngine&, Json& params, Json& output) {
-        return Answer(output,
-                      audio_encoded_frame_observer_->Unregister(
-                          [&] { return EventParam(params); },
-                          [this] { return TakeBackAudioEncodedFrames(); }, OnRefusal::kKeepUnread));
-      },
-      kEventKey);
+  BindUnregister(
+      "RtcEngine_unregisterAudioEncodedFrameObserver", *audio_encoded_frame_observer_,
+      [this](IRtcEngine&) { return TakeBackAudioEncodedFrames(); }, OnRefusal::kKeepUnread);
 
-  Bind(
-      "RtcEngine_registerAudioSpectrumObserver_0406ea7",
-      [this](IRtcEngine& engine, KaloEventHandler* handler) {
-        auto& observer = *audio_spectrum_observer_;
-        return observer.Register(handler,
-                                 [&] { return engine.registerAudioSpectrumObserver(&observer); });
-      },
-      "event");
-  Handle(
-      "RtcEngine_unregisterAudioSpectrumObserver_0406ea7",
-      [this](IRtcEngine&, Json& params, Json& output) {
-        return Answer(
-            output, audio_spectrum_observer_->Unregister([&] { return EventParam(params); },
-                                                         [this] { return TakeBackAudioSpectrum(); },
-                                                         OnRefusal::kKeepUnread));
-      },
-      kEventKey);
+  BindRegister("RtcEngine_registerAudioSpectrumObserver_0406ea7", *audio_spectrum_observer_,
+               [this](IRtcEngine& engine) {
+                 return engine.registerAudioSpectrumObserver(audio_spectrum_observer_.get());
+               });
+  BindUnregister(
+      "RtcEngine_unregisterAudioSpectrumObserver_0406ea7", *audio_spectrum_observer_,
+      [this](IRtcEngine&) { return TakeBackAudioSpectrum(); }, OnRefusal::kKeepUnread);
 
-  Bind(
-      "RtcEngine_registerMediaMetadataObserver_8701fec",
-      [this](IRtcEngine& engine, KaloEventHandler* handler) {
-        auto& observer = *metadata_observer_;
-        return observer.Register(handler, [&] {
-          return engine.registerMediaMetadataObserver(&observer, kMetadataType);
-        });
-      },
-      "event");
-  Handle(
-      "RtcEngine_unregisterMediaMetadataObserver_8701fec",
-      [this](IRtcEngine&, Json& params, Json& output) {
-        return Answer(output, metadata_observer_->Unregister([&] { return EventParam(params); },
-                                                             [this] { return TakeBackMetadata(); },
-                                                             OnRefusal::kKeep));
-      },
-      kEventKey);
+  BindRegister("RtcEngine_registerMediaMetadataObserver_8701fec", *metadata_observer_,
+               [this](IRtcEngine& engine) {
+                 return engine.registerMediaMetadataObserver(metadata_observer_.get(),
+                                                             kMetadataType);
+               });
+  BindUnregister(
+      "RtcEngine_unregisterMediaMetadataObserver_8701fec", *metadata_observer_,
+      [this](IRtcEngine&) { return TakeBackMetadata(); }, OnRefusal::kKeep);
 
   Bind(
       "RtcEngine_startDirectCdnStreaming_ed8d77b",
