@@ -424,6 +424,11 @@ void KaloLogger::SetDebugMode(bool enabled) {
   }
 }
 
+void LogException(SourceLocation where, const char* what) noexcept {
+  // A message may quote what the host or the SDK sent, of any length.
+  KALO_LOG_AT(where, KALO_LOG_LEVEL_ERROR, "exception: {}", Excerpt(what));
+}
+
 void KaloLogger::WriteFormatted(SourceLocation where, int level, fmt::string_view format,
                                 fmt::format_args args) noexcept {
   try {

@@ -65,6 +65,10 @@ class KaloLogger {
 #define KALO_LOG_INFO(...) KALO_LOG(KALO_LOG_LEVEL_INFO, __VA_ARGS__)
 #define KALO_LOG_ERROR(...) KALO_LOG(KALO_LOG_LEVEL_ERROR, __VA_ARGS__)
 
+// The line of an exception that a guard caught. Out of line, so that the room of its excerpt is no
+// part of each guarded call's frame.
+[[gnu::cold, gnu::noinline]] void LogException(SourceLocation where, const char* what) noexcept;
+
 // Runs `work`. A standard exception is logged as coming from `where` and makes the answer false,
 // as does a thread that memory is too short to ready, whose work is not run. The thread's last
 // error stays as the caller left it.
@@ -76,8 +80,7 @@ bool Guarded(Work&& work, SourceLocation where = SourceLocation::Here()) {
     work();
     return true;
   } catch (const std::exception& error) {
-    // A message may quote what the host or the SDK sent, of any length.
-    KALO_LOG_AT(where, KALO_LOG_LEVEL_ERROR, "exception: {}", Excerpt(error.what()));
+    LogException(where, error.what());
     return false;
   }
 }
@@ -90,7 +93,7 @@ void GuardedExport(Work&& work, SourceLocation where = SourceLocation::Here()) n
   try {
     Guarded(work, where);
   } catch (...) {
-    KALO_LOG_AT(where, KALO_LOG_LEVEL_ERROR, "exception: {}", "unknown");
+    LogException(where, "unknown");
   }
 }
 
