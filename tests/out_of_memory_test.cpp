@@ -188,6 +188,16 @@ void WaitForEvents(int count) {
   for (int i = 0; i < 300 && events < target; ++i) std::this_thread::sleep_for(10ms);
 }
 
+// Says what the calls after the squeeze answered, and whether events flow again.
+bool SayRecovery(int back) {
+  std::printf("back %d\n", back);
+  const int before = events;
+  WaitForEvents(10);
+  const bool flowing = events - before >= 10;
+  std::printf("events %s\n", flowing ? "flowing" : "stopped");
+  return flowing;
+}
+
 // A host's handler and engine, which it starts with video so that frames flow.
 class Host {
  public:
@@ -290,11 +300,7 @@ int RunCase(const Case& test, int megabytes) {
     if (heap_full) host->Video(true);
     back = test.run(host->engine());
   }
-  std::printf("back %d\n", back);
-  const int before = events;
-  WaitForEvents(10);
-  const bool flowing = events - before >= 10;
-  std::printf("events %s\n", flowing ? "flowing" : "stopped");
+  const bool flowing = SayRecovery(back);
   host.reset();
   const bool clean = (short_codes[0] == 0 || short_codes[0] == KALO_ERROR_INVALID_ARGUMENT) &&
                      (short_codes[1] == 0 || short_codes[1] == KALO_ERROR_INVALID_ARGUMENT);
@@ -398,11 +404,7 @@ int RunThreads(int count) {
   std::thread([&] {
     for (int turn = 0; turn < 4; ++turn) back |= CallInTurn(host->engine(), turn, buffers[0]);
   }).join();
-  std::printf("back %d\n", back);
-  const int before = events;
-  WaitForEvents(10);
-  const bool flowing = events - before >= 10;
-  std::printf("events %s\n", flowing ? "flowing" : "stopped");
+  const bool flowing = SayRecovery(back);
   host.reset();
   CloseHandle(go);
   if (!clean || back != 0 || !flowing) return 1;
