@@ -512,10 +512,8 @@ TEST(OutOfMemory, EveryCallAnswersAndRecovers) {
 }
 
 // Many host threads at once, each of which the library must answer with a code while every heap
-// is full, a thread that has never entered among them; then all recovers. Disabled while about one
-// child in eighty still ends with code 3 (run it with --gtest_also_run_disabled_tests): an abort
-// whose place is not yet found.
-TEST(OutOfMemory, DISABLED_ManyThreadsAnswerAndRecover) {
+// is full, a thread that has never entered among them; then all recovers.
+TEST(OutOfMemory, ManyThreadsAnswerAndRecover) {
   constexpr int kRuns = 20;
   // Ten at once, each in its own address space.
   constexpr int kAtOnce = 10;

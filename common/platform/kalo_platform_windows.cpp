@@ -112,7 +112,9 @@ const DWORD prepared_threads = TlsAlloc();
 // failed allocation: the one writes through a null record, the other aborts. So both are made at a
 // thread's first entry, and only when memory allows. The record is asked for first, since asking
 // for it gives null rather than a fault when memory is short; the exception state takes what the
-// probe held, under the C heap's lock, so that no other thread can take that room in between.
+// probe held, under the C heap's lock, so that no other thread can take that room in between. The
+// probe is shrunk rather than freed: a heap gives the system back a part of itself that falls
+// wholly free, and another thread's allocation may take it there.
 [[gnu::noinline]] bool PrepareNewThread() {
   if (!pthread_self()) return false;
   // Beyond the sizes that a heap serves from its pools of small blocks, where the room that the
@@ -123,11 +125,13 @@ const DWORD prepared_threads = TlsAlloc();
   if (!probe) return false;
   const auto heap = reinterpret_cast<HANDLE>(_get_heap_handle());
   HeapLock(heap);
-  std::free(probe);
+  // In place, as a smaller size always is.
+  if (void* const rest = std::realloc(probe, 1)) probe = rest;
   // Declared const, so kept where the compiler cannot drop the call.
   abi::__cxa_eh_globals* volatile made = abi::__cxa_get_globals();
   static_cast<void>(made);
   HeapUnlock(heap);
+  std::free(probe);
   TlsSetValue(prepared_threads, reinterpret_cast<void*>(1));
   return true;
 }
