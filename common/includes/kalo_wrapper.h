@@ -1,10 +1,11 @@
 // The base of every module: a table from api name to handler.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "kalo_common.h"
 #include "kalo_reference.h"
@@ -14,7 +15,9 @@ namespace tavin::kalo {
 // Returns a KaloCode. `params` is changeable only because the codec keeps arrays inside it.
 using ApiHandler = std::function<int(Json& params, Json& output)>;
 
-class ApiHandlerTable {
+// On cache lines of its own: each call takes its module's lock, and threads that call different
+// modules would otherwise write to one line.
+class alignas(64) ApiHandlerTable {
  public:
   // A name keeps its first handler.
   void RegisterApi(RowName name, ApiHandler handler);
@@ -25,12 +28,20 @@ class ApiHandlerTable {
 
  private:
   struct Row {
+    std::string_view name;
     ApiHandler handler;
     SourceLocation where;
   };
 
+  // The row of `name`, or null.
+  const Row* Find(std::string_view name) const;
+  // Puts the row at `index` in its slot, which `slots_` has room for.
+  void Index(std::uint32_t index);
+
   std::mutex mutex_;
-  std::unordered_map<std::string_view, Row> rows_;
+  std::vector<Row> rows_;
+  // Open addressing, at most half full: each slot holds a row's index plus one, or 0 when empty.
+  std::vector<std::uint32_t> slots_;
 };
 
 class KaloWrapper {
