@@ -6,12 +6,17 @@
 
 namespace tavin::kalo {
 
+// A scalar goes with its container, and only a container needs its contents emptied first.
 void Release(Json& json) noexcept {
   if (auto* const array = json.get_ptr<Json::array_t*>()) {
-    for (Json& element : *array) Release(element);
+    for (Json& element : *array) {
+      if (element.is_structured()) Release(element);
+    }
     array->clear();
   } else if (auto* const object = json.get_ptr<Json::object_t*>()) {
-    for (auto& member : *object) Release(member.second);
+    for (auto& member : *object) {
+      if (member.second.is_structured()) Release(member.second);
+    }
     object->clear();
   } else if (json.is_structured()) {
     // A failed allocation left it a type without contents, through whose null the library's

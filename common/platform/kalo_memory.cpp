@@ -12,7 +12,7 @@ namespace tavin::kalo::memory {
 namespace {
 
 // Blocks small enough for the heap to keep among its own free space, where the next small
-// allocations find them, instead of giving them back to the system.
+// allocations find them, unless a part of the heap falls wholly free: that goes back to the system.
 constexpr std::size_t kBlockSize = 64 * 1024;
 constexpr std::size_t kBlocks = 8;
 
