@@ -18,7 +18,8 @@ int CallTable(ApiHandlerTable& table, std::string_view name) {
 TEST(ApiHandlerTableTest, EachNameFindsItsOwnRowAndKeepsTheFirst) {
   // Names of one length that end alike, short ones, and the module's names as they are spelt.
   std::vector<std::string> names;
-  for (int i = 100; i < 700; ++i) names.push_back("Module_" + std::to_string(i) + "_sameEnd_0123456");
+  for (int i = 100; i < 700; ++i)
+    names.push_back("Module_" + std::to_string(i) + "_sameEnd_0123456");
   for (const char* name : {"a", "ab", "Module_", "Module_x", "Module_enableVideo",
                            "Module_disableVideo", "Module_startPreview", "Module_stopPreview"}) {
     names.push_back(name);
