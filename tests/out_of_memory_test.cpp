@@ -20,6 +20,7 @@
 
 #include "kalo/kalo.h"
 #include "standin.h"
+#include "tavin/media_observers.h"
 
 namespace tavin::test {
 namespace {
@@ -110,6 +111,23 @@ int GetVersion(KaloEngineHandle engine) {
   return Call{engine}("RtcEngine_getVersion_915cb25", "{}");
 }
 
+// Spectra of many users, written as arrays of values, which the library builds as the SDK calls.
+int FireSpectra(KaloEngineHandle) {
+  // Outside the heap, since the host allocates nothing while memory is short.
+  static float values[1024];
+  static UserSpectrumInfo users[256];
+  std::fill(std::begin(values), std::end(values), 0.5f);
+  std::fill(std::begin(users), std::end(users),
+            UserSpectrumInfo{7, {values, static_cast<int32_t>(std::size(values))}});
+  enableUseJsonArray(true);
+  standin::FireHere<media::IAudioSpectrumObserver>("engine", [](auto& observer) {
+    observer.onLocalAudioSpectrum(users[0].spectrumData);
+    observer.onRemoteAudioSpectrum(users, static_cast<uint32_t>(std::size(users)));
+  });
+  enableUseJsonArray(false);
+  return KALO_OK;
+}
+
 const Case kCases[] = {
     {"codecs in the library's buffer", [](KaloEngineHandle e) { return QueryCodecs(e, nullptr); }},
     {"codecs in the host's buffer", [](KaloEngineHandle e) { return QueryCodecs(e, buffers[0]); }},
@@ -120,6 +138,7 @@ const Case kCases[] = {
     {"an event handler", MakeHandler},
     {"a rendering", MakeRendering},
     {"the version", GetVersion},
+    {"audio spectra as arrays", FireSpectra},
     {"the destruction of the engine, its player and recorder, and the handler", nullptr},
 };
 
@@ -213,6 +232,7 @@ class Host {
     Run(engine_, "RtcEngine_registerEventHandler_5fc0465", "{}", handler_);
     Run(engine_, "RtcEngine_initialize_0320339", R"({"context":{"appId":"a"}})", nullptr);
     Run(engine_, "MediaEngine_registerVideoFrameObserver_2cc0ef1", "{}", handler_);
+    Run(engine_, "RtcEngine_registerAudioSpectrumObserver_0406ea7", "{}", handler_);
     Video(true);
     return Run(engine_, "RtcEngine_joinChannel_f097389", R"({"channelId":"c","uid":7})", nullptr);
   }

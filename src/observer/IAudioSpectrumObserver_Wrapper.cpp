@@ -24,9 +24,9 @@ bool IAudioSpectrumObserverWrapper::onLocalAudioSpectrum(const SpectrumData& spe
   }
   bool keep = true;
   Guarded([&] {
-    Json data = Write(spectrum);
-    SpellOut(spectrum, data);
-    keep = AskToKeep(kName, KALO_ARGS(data));
+    Document data = Write(spectrum);
+    SpellOut(spectrum, *data);
+    keep = AskToKeep(kName, {{"data", *data}});
   });
   return keep;
 }
@@ -36,11 +36,13 @@ bool IAudioSpectrumObserverWrapper::onRemoteAudioSpectrum(const UserSpectrumInfo
   const bool as_arrays = UseJsonArray();
   bool keep = true;
   Guarded([&] {
-    Json spectrums = Json::array();
+    Document spectrums = Json::array();
     std::vector<void*> buffers;
     std::vector<uint32_t> lengths;
     for (const UserSpectrumInfo& user : Elements(users, spectrumNumber)) {
-      Json& json = spectrums.emplace_back(Write(user));
+      // Its place first, as WriteMember does.
+      Json& json = spectrums->emplace_back();
+      json = Write(user);
       if (as_arrays) {
         SpellOut(user.spectrumData, json["spectrumData"]);
       } else {
@@ -49,7 +51,7 @@ bool IAudioSpectrumObserverWrapper::onRemoteAudioSpectrum(const UserSpectrumInfo
       }
     }
     keep = AskToKeep("AudioSpectrumObserver_onRemoteAudioSpectrum_8ea2cde",
-                     KALO_ARGS(spectrums, spectrumNumber),
+                     {{"spectrums", *spectrums}, {"spectrumNumber", spectrumNumber}},
                      {buffers.data(), lengths.data(), static_cast<uint32_t>(buffers.size())});
   });
   return keep;

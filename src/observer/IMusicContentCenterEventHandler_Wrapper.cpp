@@ -28,13 +28,18 @@ std::string ListArg<MusicCollection>::ReferenceKind() {
   return reference::ObjectOf(kCount, kTotal, kPage, kPageSize, kMusic);
 }
 
+// Built as Write builds an array, so that memory running out midway leaves nothing for the JSON
+// library's destructor.
 template <class Collection, class Entry>
 Json WriteEntries(Collection& list, const Entry* (Collection::*entry_at)(int)) {
-  Json entries = Json::array();
+  Document entries = Json::array();
   for (int i = 0, count = list.getCount(); i < count; ++i) {
-    if (const Entry* entry = (list.*entry_at)(i)) entries.push_back(Write(*entry));
+    if (const Entry* entry = (list.*entry_at)(i)) {
+      Json& slot = entries->emplace_back();
+      slot = Write(*entry);
+    }
   }
-  return entries;
+  return entries.Take();
 }
 
 void to_json(Json& json, ListArg<MusicChartCollection> charts) {
