@@ -20,7 +20,9 @@
 
 #include "kalo/kalo.h"
 #include "standin.h"
+#include "standin_music.h"
 #include "tavin/media_observers.h"
+#include "tavin/music_content_center.h"
 
 namespace tavin::test {
 namespace {
@@ -128,6 +130,20 @@ int FireSpectra(KaloEngineHandle) {
   return KALO_OK;
 }
 
+// The SDK's lists of the music centre, made before memory runs short, as the SDK made them.
+const ChartEntry kChart{"a chart whose name is too long to sit inside its string", 1};
+const CatalogTrack kTrack{.songCode = 7, .name = "a song whose name is too long to sit inside"};
+const auto kCharts = standin::MakeCharts(std::vector<const ChartEntry*>(2000, &kChart));
+const auto kTracks = standin::MakeTracks(std::vector<const CatalogTrack*>(2000, &kTrack));
+
+int FireMusicLists(KaloEngineHandle) {
+  standin::FireHere<rtc::IMusicContentCenterEventHandler>("center", [](auto& handler) {
+    handler.onMusicChartsResult("r", kCharts, 0);
+    handler.onMusicCollectionResult("r", kTracks, 0);
+  });
+  return KALO_OK;
+}
+
 const Case kCases[] = {
     {"codecs in the library's buffer", [](KaloEngineHandle e) { return QueryCodecs(e, nullptr); }},
     {"codecs in the host's buffer", [](KaloEngineHandle e) { return QueryCodecs(e, buffers[0]); }},
@@ -139,6 +155,7 @@ const Case kCases[] = {
     {"a rendering", MakeRendering},
     {"the version", GetVersion},
     {"audio spectra as arrays", FireSpectra},
+    {"the music centre's lists", FireMusicLists},
     {"the destruction of the engine, its player and recorder, and the handler", nullptr},
 };
 
@@ -233,6 +250,8 @@ class Host {
     Run(engine_, "RtcEngine_initialize_0320339", R"({"context":{"appId":"a"}})", nullptr);
     Run(engine_, "MediaEngine_registerVideoFrameObserver_2cc0ef1", "{}", handler_);
     Run(engine_, "RtcEngine_registerAudioSpectrumObserver_0406ea7", "{}", handler_);
+    Run(engine_, "MusicContentCenter_registerEventHandler_ae49451", "{}", handler_);
+    Run(engine_, "MusicContentCenter_initialize_df70304", R"({"configuration":{}})", nullptr);
     Video(true);
     return Run(engine_, "RtcEngine_joinChannel_f097389", R"({"channelId":"c","uid":7})", nullptr);
   }
