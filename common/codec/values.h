@@ -261,8 +261,20 @@ std::span<T> Elements(T* first, Count count) {
 // The JSON form of `value`.
 template <class T>
 Json Write(const T& value) {
-  if constexpr (std::is_arithmetic_v<T> || std::same_as<T, std::string> || std::same_as<T, Json>) {
+  if constexpr (std::is_arithmetic_v<T> || std::same_as<T, std::string>) {
     return Json(value);
+  } else if constexpr (std::same_as<T, Json>) {
+    // A container is copied as the others are built, each element in its place first: the JSON
+    // library's own copy destroys what it made with its destructor when memory runs out.
+    if (const auto* array = value.template get_ptr<const Json::array_t*>()) return Write(*array);
+    const auto* object = value.template get_ptr<const Json::object_t*>();
+    if (!object) return value;
+    Document copy = Json::object();
+    for (const auto& [key, member] : *object) {
+      Json& slot = (*copy)[key];
+      slot = Write(member);
+    }
+    return copy.Take();
   } else if constexpr (std::is_enum_v<T>) {
     return static_cast<std::int32_t>(value);
   } else if constexpr (std::same_as<T, const char*>) {
