@@ -258,6 +258,11 @@ std::span<T> Elements(T* first, Count count) {
   return {first, first && count > 0 ? static_cast<std::size_t>(count) : 0};
 }
 
+template <class Key, class T>
+void WriteMember(Json& object, const Key& key, const T& value);
+template <class T>
+Json& WriteElement(Json& array, const T& value);
+
 // The JSON form of `value`.
 template <class T>
 Json Write(const T& value) {
@@ -270,10 +275,7 @@ Json Write(const T& value) {
     const auto* object = value.template get_ptr<const Json::object_t*>();
     if (!object) return value;
     Document copy = Json::object();
-    for (const auto& [key, member] : *object) {
-      Json& slot = (*copy)[key];
-      slot = Write(member);
-    }
+    for (const auto& [key, member] : *object) WriteMember(*copy, key, member);
     return copy.Take();
   } else if constexpr (std::is_enum_v<T>) {
     return static_cast<std::int32_t>(value);
@@ -287,11 +289,7 @@ Json Write(const T& value) {
     return Write(value.get() && !value.get()->isEmpty() ? value.get()->text() : nullptr);
   } else if constexpr (requires { std::begin(value); }) {
     Document array = Json::array();
-    for (const auto& element : value) {
-      // Its place first, as WriteMember does.
-      Json& slot = array->emplace_back();
-      slot = Write(element);
-    }
+    for (const auto& element : value) WriteElement(*array, element);
     return array.Take();
   } else {
     Document object;
@@ -307,6 +305,15 @@ template <class Key, class T>
 void WriteMember(Json& object, const Key& key, const T& value) {
   Json& member = object[key];
   member = Write(value);
+}
+
+// Appends the JSON form of `value` to `array`, its place made first for the same reason, and gives
+// the element.
+template <class T>
+Json& WriteElement(Json& array, const T& value) {
+  Json& element = array.emplace_back();
+  element = Write(value);
+  return element;
 }
 
 }  // namespace tavin::kalo

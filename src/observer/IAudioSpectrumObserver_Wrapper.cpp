@@ -40,9 +40,7 @@ bool IAudioSpectrumObserverWrapper::onRemoteAudioSpectrum(const UserSpectrumInfo
     std::vector<void*> buffers;
     std::vector<uint32_t> lengths;
     for (const UserSpectrumInfo& user : Elements(users, spectrumNumber)) {
-      // Its place first, as WriteMember does.
-      Json& json = spectrums->emplace_back();
-      json = Write(user);
+      Json& json = WriteElement(*spectrums, user);
       if (as_arrays) {
         SpellOut(user.spectrumData, json["spectrumData"]);
       } else {

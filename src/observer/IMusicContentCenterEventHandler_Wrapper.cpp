@@ -34,10 +34,7 @@ template <class Collection, class Entry>
 Json WriteEntries(Collection& list, const Entry* (Collection::*entry_at)(int)) {
   Document entries = Json::array();
   for (int i = 0, count = list.getCount(); i < count; ++i) {
-    if (const Entry* entry = (list.*entry_at)(i)) {
-      Json& slot = entries->emplace_back();
-      slot = Write(*entry);
-    }
+    if (const Entry* entry = (list.*entry_at)(i)) WriteElement(*entries, *entry);
   }
   return entries.Take();
 }
